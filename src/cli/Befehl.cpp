@@ -1,0 +1,70 @@
+#include "Befehl.h"
+
+#include "generate/SliderRegeln.h"
+#include "model/Struktur.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace ombrelo::cli {
+
+Optionen::Optionen(const std::vector<std::string>& args, const std::vector<std::string>& schalter) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) != 0) throw Eingabefehler("Unbekanntes Argument: " + a);
+        bool istSchalter = false;
+        for (const auto& s : schalter) istSchalter |= s == a;
+        if (istSchalter) {
+            werte_[a] = "1";
+        } else {
+            if (i + 1 >= args.size()) throw Eingabefehler("Zur Option " + a + " fehlt der Wert.");
+            werte_[a] = args[++i];
+        }
+    }
+}
+
+std::string Optionen::wert(const std::string& name) const {
+    auto it = werte_.find(name);
+    if (it == werte_.end()) throw Eingabefehler("Die Option " + name + " fehlt.");
+    return it->second;
+}
+
+long long Optionen::zahl(const std::string& name, long long min) const {
+    const std::string t = wert(name);
+    std::size_t ende = 0;
+    long long v = 0;
+    try {
+        v = std::stoll(t, &ende);
+    } catch (const std::exception&) {
+        ende = 0;
+    }
+    if (t.empty() || ende != t.size() || v < min || !std::isdigit(static_cast<unsigned char>(t[0])))
+        throw Eingabefehler("Der Wert \"" + t + "\" der Option " + name +
+                            " ist keine ganze Zahl ab " + std::to_string(min) + ".");
+    return v;
+}
+
+std::vector<std::uint8_t> dateiLesen(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    if (!f) throw Eingabefehler("Die Datei \"" + pfad + "\" kann nicht gelesen werden.");
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::unique_ptr<Zufall> zufallAus(const Optionen& o) {
+    if (o.hat("--seed")) return std::make_unique<Zufall>(static_cast<std::uint64_t>(o.zahl("--seed", 0)));
+    return std::make_unique<Zufall>();
+}
+
+TSlider sliderAusDatei(const std::string& pfad) {
+    const auto daten = dateiLesen(pfad);
+    const auto satz = sliderAusBytes(daten);
+    if (!satz)
+        throw Eingabefehler("Die Slider-Datei \"" + pfad + "\" ist zu kurz (" + std::to_string(daten.size()) +
+                            " statt " + std::to_string(TSliderGroesse) + " Bytes).");
+    StrukturLagen lagen;
+    SliderModell modell(lagen);
+    modell.uebernehmen(*satz);
+    return modell.werte();
+}
+
+} // namespace ombrelo::cli

@@ -1,0 +1,48 @@
+#pragma once
+// What every subcommand shares: its options, its output streams, its errors.
+
+#include "model/Slider.h"
+#include "model/Zufall.h"
+
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ombrelo::cli {
+
+// Bad input: the message goes to standard error, the exit status is 2.
+struct Eingabefehler : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Optionen {
+public:
+    // "--name wert" pairs and "--schalter" flags; flags are named up front.
+    Optionen(const std::vector<std::string>& args, const std::vector<std::string>& schalter);
+    bool hat(const std::string& name) const { return werte_.count(name) > 0; }
+    std::string wert(const std::string& name) const; // throws Eingabefehler when missing
+    // a whole number >= min, else Eingabefehler naming the option
+    long long zahl(const std::string& name, long long min) const;
+
+private:
+    std::map<std::string, std::string> werte_;
+};
+
+struct Umgebung {
+    std::ostream& aus;
+    std::ostream& fehler;
+};
+
+std::vector<std::uint8_t> dateiLesen(const std::string& pfad);
+// the random source: fixed by --seed, else from the clock
+std::unique_ptr<Zufall> zufallAus(const Optionen& o);
+// start state (all 12), then the file applied as "Positionen einlesen..." does
+TSlider sliderAusDatei(const std::string& pfad);
+
+int generieren(const std::vector<std::string>& args, Umgebung& u);
+
+} // namespace ombrelo::cli

@@ -1,0 +1,37 @@
+// ombrelo-cli generieren: "Tippreihen generieren" from a slider file.
+
+#include "Befehl.h"
+
+#include "generate/Generator.h"
+#include "generate/Vollsystem.h"
+#include "model/ReihenText.h"
+
+#include <ostream>
+
+namespace ombrelo::cli {
+
+int generieren(const std::vector<std::string>& args, Umgebung& u) {
+    const Optionen o(args, {});
+    const TSlider werte = sliderAusDatei(o.wert("--slider"));
+    const long long anzahl = o.zahl("--anzahl", 1);
+    if (anzahl > 2'000'000'000) throw Eingabefehler("Die Anzahl " + std::to_string(anzahl) + " ist zu groß.");
+    const int a = static_cast<int>(anzahl);
+    auto zufall = zufallAus(o);
+
+    if (const std::string fehler = generatorFehler(werte, a); !fehler.empty())
+        throw Eingabefehler(fehler);
+    const GeneratorPlan plan = generatorPlanen(werte, a);
+    if (plan.uebergabe != Uebergabe::Keine) {
+        const SystemStruktur s = StrukturAufnehmen(werte, false, *zufall);
+        u.aus << reihenAlsText(VollsystemReihen(s));
+        u.fehler << uebergabeMeldung(plan.uebergabe) << '\n';
+        return 0;
+    }
+    if (!plan.warnung.empty()) u.fehler << plan.warnung << '\n';
+    const GeneratorLauf lauf = generatorAusfuehren(plan, *zufall);
+    if (const std::string t = trickserMeldung(lauf.doppanz); !t.empty()) u.fehler << t << '\n';
+    u.aus << reihenAlsText(lauf.reihen);
+    return 0;
+}
+
+} // namespace ombrelo::cli

@@ -1,0 +1,52 @@
+// ombrelo-cli: the program's computations from the command line.
+
+#include "Befehl.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+const char* const Hilfe =
+    "Aufruf: ombrelo-cli BEFEHL [OPTIONEN]\n"
+    "\n"
+    "Befehle:\n"
+    "  generieren --slider DATEI.sld --anzahl N [--seed S]\n"
+    "      Erzeugt N Tippreihen nach den Slider-Werten der Datei, wie\n"
+    "      \"Tippreihen generieren\" im Programm.\n"
+    "\n"
+    "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe,\n"
+    "Hinweise und Warnungen auf die Standardfehlerausgabe.\n"
+    "--seed S macht den Zufall wiederholbar.\n"
+    "\n"
+    "Exit-Status: 0 Erfolg, 2 fehlerhafte Eingabe.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace ombrelo::cli;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--hilfe" || args[0] == "--help" || args[0] == "-h") {
+        (args.empty() ? std::cerr : std::cout) << Hilfe;
+        return args.empty() ? 2 : 0;
+    }
+    const std::string befehl = args[0];
+    args.erase(args.begin());
+
+    // Output is collected first, so that a refusal writes nothing to stdout.
+    std::ostringstream aus;
+    Umgebung u{aus, std::cerr};
+    try {
+        int status = 2;
+        if (befehl == "generieren") status = generieren(args, u);
+        else throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
+        std::cout << aus.str() << std::flush;
+        return status;
+    } catch (const Eingabefehler& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "Fehler: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,262 @@
+#include "generate/Generator.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace ombrelo {
+namespace {
+
+const std::string VerhaeltnisAnfang =
+    "Die Anzahl der aufgrund der Tipp-Struktur verbleibenden Kombinationsmöglichkeiten ";
+
+std::string warnungFuer(std::uint64_t u, std::uint64_t a) {
+    const std::string verhaeltnis = " Verhältnis zur Anzahl der gewünschten Tippreihen.\n\n";
+    if (u < 3 * a)
+        return VerhaeltnisAnfang + "steht in einem extrem ungünstigen" + verhaeltnis +
+               "Wenn es überhaupt klappt, werde ich erheblich tricksen müssen.";
+    if (u < 5 * a)
+        return VerhaeltnisAnfang + "steht in einem sehr ungünstigen" + verhaeltnis +
+               "Ich werde ordentlich tricksen müssen.";
+    if (u < 10 * a)
+        return VerhaeltnisAnfang + "steht in einem ungünstigen" + verhaeltnis +
+               "Ich werde tricksen müssen.";
+    return {};
+}
+
+// Row codes as digits of the games, game 1 most significant.
+constexpr std::array<std::uint32_t, Spiele> Gewicht = [] {
+    std::array<std::uint32_t, Spiele> w{};
+    std::uint32_t p = 1;
+    for (int g = Spiele - 1; g >= 0; --g, p *= 3) w[g] = p;
+    return w;
+}();
+
+// The working rows, held as one pool per game. A pool is shuffled lazily:
+// the duplicate test reads rows from the top and mostly stops at its first
+// repeat, so a Fisher-Yates pass only runs as far as rows are read. Each
+// finished position is as uniform as in a full pass.
+class Arbeitsreihen {
+public:
+    Arbeitsreihen(const GeneratorPlan& plan, const ZeichenAnzahl& anz, Zufall& z)
+        : a_(static_cast<std::uint32_t>(plan.a)), z_(z), bitmap_((ReihenCodes + 63) / 64) {
+        for (int g = 1; g <= Spiele; ++g) {
+            if (plan.lage.Bank[g]) {
+                fest_ += plan.BankID[g] * Gewicht[g - 1];
+                continue;
+            }
+            Spalte s;
+            s.g = g;
+            s.pool.reserve(a_);
+            for (int j = 0; j < 3; ++j) s.pool.insert(s.pool.end(), static_cast<std::size_t>(anz[g][j]),
+                                                        static_cast<std::uint8_t>(j));
+            spalten_.push_back(std::move(s));
+        }
+        for (auto& s : spalten_) mischen(s);
+    }
+
+    std::size_t spaltenAnzahl() const { return spalten_.size(); }
+    void mischen(std::size_t i) { mischen(spalten_[i]); }
+
+    // One duplicate test. Early: stop at the first repeat. Whole: read every
+    // row and leave the distinct codes in the bitmap.
+    bool alleVerschieden(bool ganz) {
+        leeren();
+        bool verschieden = true;
+        for (std::uint32_t r = 0; r < a_; ++r) {
+            const std::uint32_t c = code(r);
+            std::uint64_t& wort = bitmap_[c >> 6];
+            const std::uint64_t bit = std::uint64_t{1} << (c & 63);
+            if (wort & bit) {
+                verschieden = false;
+                if (!ganz) break;
+                continue;
+            }
+            wort |= bit;
+            gesetzt_.push_back(c);
+        }
+        return verschieden;
+    }
+
+    std::size_t verschiedene() const { return gesetzt_.size(); }
+    bool enthaelt(std::uint32_t c) const { return (bitmap_[c >> 6] >> (c & 63)) & 1; }
+    bool hinzu(std::uint32_t c) {
+        if (enthaelt(c)) return false;
+        bitmap_[c >> 6] |= std::uint64_t{1} << (c & 63);
+        gesetzt_.push_back(c);
+        return true;
+    }
+
+    std::vector<Tippreihe> inTabellenOrdnung() {
+        std::vector<Tippreihe> rs(a_);
+        for (std::uint32_t r = 0; r < a_; ++r) rs[r] = reiheAusCode(code(r));
+        return rs;
+    }
+
+    std::vector<Tippreihe> aufsteigend() const {
+        std::vector<Tippreihe> rs;
+        rs.reserve(gesetzt_.size());
+        for (std::size_t w = 0; w < bitmap_.size(); ++w)
+            for (std::uint64_t b = bitmap_[w]; b != 0; b &= b - 1)
+                rs.push_back(reiheAusCode(static_cast<std::uint32_t>(w * 64 + std::countr_zero(b))));
+        return rs;
+    }
+
+private:
+    struct Spalte {
+        int g = 0;
+        std::vector<std::uint8_t> pool;
+        std::uint32_t fertig = 0;
+    };
+
+    void mischen(Spalte& s) {
+        z_.neuSaeen();
+        s.fertig = 0;
+    }
+
+    std::uint8_t zeichen(Spalte& s, std::uint32_t r) {
+        while (s.fertig <= r) {
+            const std::uint32_t k = s.fertig++;
+            if (k + 1 < a_) std::swap(s.pool[k], s.pool[k + z_.unter(a_ - k)]);
+        }
+        return s.pool[r];
+    }
+
+    std::uint32_t code(std::uint32_t r) {
+        std::uint32_t c = fest_;
+        for (auto& s : spalten_) c += zeichen(s, r) * Gewicht[s.g - 1];
+        return c;
+    }
+
+    void leeren() {
+        for (std::uint32_t c : gesetzt_) bitmap_[c >> 6] = 0;
+        gesetzt_.clear();
+    }
+
+    std::uint32_t a_;
+    Zufall& z_;
+    std::uint32_t fest_ = 0;
+    std::vector<Spalte> spalten_;
+    std::vector<std::uint64_t> bitmap_;
+    std::vector<std::uint32_t> gesetzt_;
+};
+
+} // namespace
+
+std::string generatorFehler(const TSlider& werte, int a) {
+    const std::string abbruch = "\n\nIch breche erst einmal ab.";
+    std::vector<int> ohne;
+    for (int g = 1; g <= Spiele; ++g)
+        if (werte.v[g][0] + werte.v[g][1] + werte.v[g][2] <= 0) ohne.push_back(g);
+    if (!ohne.empty()) {
+        std::string liste;
+        for (std::size_t i = 0; i < ohne.size(); ++i)
+            liste += (i ? ", " : "") + std::to_string(ohne[i]);
+        return (ohne.size() == 1 ? "Für Spiel " : "Für die Spiele ") + liste +
+               (ohne.size() == 1 ? " ist" : " sind") + " kein Tippzeichen zugelassen." + abbruch;
+    }
+    if (a < 1) return "Bitte geben Sie mindestens eine Tippreihe an." + abbruch;
+    return {};
+}
+
+GeneratorPlan generatorPlanen(const TSlider& werte, int a) {
+    GeneratorPlan p;
+    p.a = a;
+    for (int g = 1; g <= Spiele; ++g) {
+        const auto& v = werte.v[g];
+        const int s = v[0] + v[1] + v[2];
+        for (int j = 0; j < 3; ++j)
+            if (v[j] == 36) {
+                p.anz102[g][j] = a;
+                if (!p.lage.Bank[g]) p.BankID[g] = static_cast<std::uint8_t>(j);
+                p.lage.Bank[g] = true;
+            }
+        if (p.lage.Bank[g] || s <= 0) continue;
+        for (int j = 0; j < 3; ++j) {
+            const double anteil = static_cast<double>(std::int64_t{v[j]} * a) / s;
+            p.anz102[g][j] = static_cast<int>(std::nearbyint(anteil)); // halves to even
+            if (v[j] == 0) p.lage.ZW[g] = true;
+        }
+    }
+    p.u = kombinationen(p.lage.zweiwege(), p.lage.dreiwege());
+    const auto wunsch = static_cast<std::uint64_t>(a);
+    if (p.u < wunsch) p.uebergabe = Uebergabe::Kleiner;
+    else if (p.u == wunsch) p.uebergabe = Uebergabe::Exakt;
+    else p.warnung = warnungFuer(p.u, wunsch);
+    return p;
+}
+
+void AnzahlPruefen(ZeichenAnzahl& anz102, const Struktur& lage, int a) {
+    for (int g = 1; g <= Spiele; ++g) {
+        if (lage.Bank[g]) continue;
+        auto& n = anz102[g];
+        const int d = a - (n[0] + n[1] + n[2]);
+        if (d == 0) continue;
+        if (n[1] >= n[0] && n[1] >= n[2]) n[1] += d;
+        else if (n[2] >= n[0] && n[2] >= n[1]) n[2] += d;
+        else n[0] += d;
+    }
+}
+
+GeneratorLauf generatorAusfuehren(const GeneratorPlan& plan, Zufall& zufall) {
+    GeneratorLauf lauf;
+    lauf.anz102 = plan.anz102;
+    AnzahlPruefen(lauf.anz102, plan.lage, plan.a);
+
+    Arbeitsreihen rs(plan, lauf.anz102, zufall);
+    // One pass of the duplicate loop is enough: a fill step leaves only
+    // distinct rows, so every further pass would find nothing to do.
+    lauf.tryanz3 = 1;
+    bool verschieden = false;
+    for (;;) {
+        const bool letzterTest = lauf.tryAnz == MaxTry || rs.spaltenAnzahl() == 0;
+        verschieden = rs.alleVerschieden(letzterTest);
+        if (verschieden || letzterTest) break;
+        ++lauf.tryAnz;
+        zufall.neuSaeen();
+        rs.mischen(zufall.unter(static_cast<std::uint32_t>(rs.spaltenAnzahl())));
+    }
+    if (verschieden) {
+        lauf.reihen = rs.inTabellenOrdnung();
+        return lauf;
+    }
+    if (rs.spaltenAnzahl() > 0) ++lauf.tryAnz; // the last reshuffle, never tested
+
+    // Fill step: random rows over the allowed signs, then the list's order.
+    lauf.doppanz = plan.a - static_cast<int>(rs.verschiedene());
+    std::array<std::vector<std::uint8_t>, Spiele + 1> erlaubt;
+    for (int g = 1; g <= Spiele; ++g)
+        for (int j = 0; j < 3; ++j)
+            if (lauf.anz102[g][j] > 0) erlaubt[g].push_back(static_cast<std::uint8_t>(j));
+    zufall.neuSaeen();
+    int zuege = 0;
+    while (rs.verschiedene() < static_cast<std::size_t>(plan.a)) {
+        Tippreihe r{};
+        for (int g = 1; g <= Spiele; ++g) {
+            const auto& e = erlaubt[g];
+            r[g - 1] = e[zufall.unter(static_cast<std::uint32_t>(e.size()))];
+        }
+        rs.hinzu(reihenCode(r));
+        if (++zuege > MaxTry2) break;
+    }
+    lauf.reihen = rs.aufsteigend();
+    return lauf;
+}
+
+std::string uebergabeMeldung(Uebergabe u) {
+    const std::string schluss = "\n\nIch habe daher die Tippreihen aus einem Vollsystem entwickeln lassen.";
+    if (u == Uebergabe::Kleiner)
+        return VerhaeltnisAnfang +
+               "ist kleiner als die Anzahl der gewünschten Tippreihen." + schluss;
+    if (u == Uebergabe::Exakt)
+        return VerhaeltnisAnfang +
+               "entspricht exakt der Anzahl der gewünschten Tippreihen." + schluss;
+    return {};
+}
+
+std::string trickserMeldung(int doppanz) {
+    if (doppanz <= 1) return {};
+    return "Ich habe bei " + std::to_string(doppanz) + " Tippreihen tricksen müssen.";
+}
+
+} // namespace ombrelo

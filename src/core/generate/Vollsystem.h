@@ -1,0 +1,46 @@
+#pragma once
+// The full system: every combination of the signs the sliders allow, and the
+// structure data (sign lists, column assignment) the reduced systems share.
+
+#include "model/Slider.h"
+#include "model/TErg.h"
+#include "model/Tippreihe.h"
+#include "model/Zufall.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace ombrelo {
+
+// Rows from this count on are kept in memory only, not in the table.
+constexpr std::uint32_t TabellenGrenze = 100000;
+
+// Sign positions a game may take in a system.
+struct TBZDArray {
+    std::array<TErg0, 6> p{};
+    int bis = 0;
+    friend bool operator==(const TBZDArray&, const TBZDArray&) = default;
+};
+
+struct SystemStruktur {
+    // p[1..bis]: the allowed positions ascending
+    std::array<TBZDArray, Spiele + 1> VollBZDArray{};
+    // for the system tables: banker p[0]; three-way p[1..3]; two-way p[4], p[5]
+    std::array<TBZDArray, Spiele + 1> BZDArray{};
+    std::vector<int> azuf2, azuf3;
+    // the system column that drives each two-way (1..Z) or three-way (Z+1..Z+D) game
+    std::array<int, Spiele + 1> verteil2{}, verteil3{};
+    int Z = 0, D = 0;
+    std::uint32_t N = 1;
+};
+
+// With "Originalabwicklung" the columns go to the games in game order,
+// otherwise in a random order.
+SystemStruktur StrukturAufnehmen(const TSlider& werte, bool original, Zufall& zufall);
+
+// Game 1 slowest, game 13 fastest, each game's signs in slip order "1", "0", "2".
+std::vector<Tippreihe> VollsystemReihen(const SystemStruktur& s);
+void VollsystemMengen(const SystemStruktur& s, std::vector<TErg>& Alle13er);
+
+} // namespace ombrelo

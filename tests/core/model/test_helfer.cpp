@@ -1,0 +1,35 @@
+#include "model/Helfer.h"
+#include "model/Zahlformat.h"
+
+#include <gtest/gtest.h>
+
+using namespace ombrelo;
+
+TEST(Helfer, KeinTZ) {
+    for (const char* t : {"1", "0", "2"}) EXPECT_FALSE(KeinTZ(t)) << t;
+    for (const char* t : {"", "X", "3", " 1", "1 ", "11", "x"}) EXPECT_TRUE(KeinTZ(t)) << t;
+}
+
+TEST(Helfer, StrInInteger) {
+    EXPECT_EQ(StrInInteger("   "), 0);
+    EXPECT_EQ(StrInInteger(""), 0);
+    EXPECT_EQ(StrInInteger(" 12 "), 12);
+    EXPECT_EQ(StrInInteger("-3"), -3);
+    for (const char* t : {"x", "1,5", "12a", "99999999999"}) EXPECT_THROW(StrInInteger(t), KonvertierFehler) << t;
+}
+
+TEST(Zahlformat, GermanSeparators) {
+    struct Fall {
+        long long n;
+        const char* text;
+    };
+    for (const Fall f : {Fall{0, "0"}, {999, "999"}, {1000, "1.000"}, {1594323, "1.594.323"}, {-72000, "-72.000"}})
+        EXPECT_EQ(formatGanz(f.n), f.text);
+    EXPECT_EQ(formatDezimal(2082.3, 1), "2.082,3");
+    EXPECT_EQ(formatDezimal(1, 3), "1,000");
+    EXPECT_EQ(formatDezimal(0.0244, 3), "0,024");
+    EXPECT_EQ(formatDezimal(12.25, 1), "12,2"); // halves of exact binary values go to even
+    EXPECT_EQ(leseDezimal(" 2.082,3 "), 2082.3);
+    EXPECT_FALSE(leseDezimal("abc"));
+    EXPECT_FALSE(leseDezimal(""));
+}

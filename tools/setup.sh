@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Ombrelo, builds it, then either starts the
+# program (--run, the default) or runs every test (--test).
+set -euo pipefail
+
+mode=${1:---run}
+case "$mode" in
+--run | --test) ;;
+*)
+    echo "Aufruf: $0 [--run|--test]" >&2
+    exit 2
+    ;;
+esac
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$top/build"
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+werror=OFF
+[ "$mode" = --test ] && werror=ON
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRELO_WERROR=$werror
+cmake --build "$build" --parallel "$(nproc)"
+
+if [ "$mode" = --test ]; then
+    ctest --test-dir "$build" --output-on-failure
+else
+    exec "$build/src/app/ombrelo"
+fi
