@@ -33,3 +33,14 @@ TEST(Zahlformat, GermanSeparators) {
     EXPECT_FALSE(leseDezimal("abc"));
     EXPECT_FALSE(leseDezimal(""));
 }
+
+#include "model/Win1252.h"
+
+TEST(Win1252, RoundTripOfGermanAndSpecialCharacters) {
+    const std::string bytes = "M\xFC" "nchen \x80 \x84" "Ball\x93 \xDF";
+    const std::string utf8 = win1252ZuUtf8(bytes);
+    EXPECT_EQ(utf8, "München € „Ball“ ß");
+    EXPECT_EQ(utf8ZuWin1252(utf8), bytes);
+    EXPECT_EQ(utf8ZuWin1252("日本"), "??");
+    EXPECT_EQ(utf8ZuWin1252("\xC3"), "?"); // cut-off sequence
+}
