@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs the built ombrelo-cli on the fixtures and checks its outputs.
+# Usage: cli_test.sh PATH/TO/ombrelo-cli PATH/TO/tests/data
+set -u
+cli=$1
+data=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+passed=0
+failed=0
+
+check() { # name, condition result
+    if [ "$2" -eq 0 ]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $1"
+    fi
+}
+
+# run NAME ARGS...: stdout to $tmp/out, stderr to $tmp/err, status in $status
+run() {
+    "$cli" "$@" >"$tmp/out" 2>"$tmp/err"
+    status=$?
+}
+
+# generieren: 72 distinct rows, 13 signs joined by ",", CR LF
+run generieren --slider "$data/drittel.sld" --anzahl 72 --seed 5
+check "generieren exit 0" $((status != 0))
+check "generieren 72 lines" $(($(wc -l <"$tmp/out") != 72))
+bad=$(grep -cvP '^[012](,[012]){12}\r$' "$tmp/out")
+check "generieren row format" $((bad != 0))
+check "generieren rows distinct" $(($(sort -u "$tmp/out" | wc -l) != 72))
+check "generieren no message" $(($(wc -c <"$tmp/err") != 0))
+cp "$tmp/out" "$tmp/first"
+run generieren --slider "$data/drittel.sld" --anzahl 72 --seed 5
+cmp -s "$tmp/out" "$tmp/first"
+check "generieren --seed repeats" $?
+
+# hand-over to the full system: one row and the German note on stderr
+run generieren --slider "$data/dreizehn-baenke.sld" --anzahl 100
+check "hand-over exit 0" $((status != 0))
+[ "$(cat "$tmp/out")" = "1,1,1,1,1,1,1,1,1,1,1,1,1"$'\r' ]
+check "hand-over one row" $?
+grep -q "ist kleiner als die Anzahl der gewünschten Tippreihen" "$tmp/err"
+check "hand-over message" $?
+
+# a warning goes to stderr, the rows to stdout
+run generieren --slider "$data/acht-baenke-fuenf-zw.sld" --anzahl 13 --seed 1
+grep -q "extrem ungünstigen" "$tmp/err"
+check "warning on stderr" $?
+check "warning rows" $(($(wc -l <"$tmp/out") != 13))
+
+# values outside 0..36 are clamped like a slider clamps them: (99, -5, 12)
+# becomes 36, 0, then 12 turns the 36 into 28: a two-way of "0" and "2"
+run generieren --slider "$data/ausserhalb.sld" --anzahl 20 --seed 2
+check "clamped file accepted" $((status != 0))
+[ "$(cut -c1 "$tmp/out" | sort -u | tr -d '\n')" = "02" ]
+check "clamped game is a two-way" $?
+
+# bad input: exit 2, a German message, nothing on stdout
+for args in "--slider $data/fehlt.sld --anzahl 5" "--slider $data/kurz.sld --anzahl 5" \
+    "--slider $data/drittel.sld --anzahl 0" "--slider $data/drittel.sld --anzahl abc" \
+    "--slider $data/drittel.sld --anzahl -3" "--slider $data/drittel.sld" "--anzahl 5"; do
+    # shellcheck disable=SC2086
+    run generieren $args
+    check "bad input exit 2: $args" $((status != 2))
+    check "bad input no stdout: $args" $(($(wc -c <"$tmp/out") != 0))
+    check "bad input message: $args" $(($(wc -c <"$tmp/err") == 0))
+done
+run generieren --slider "$data/kurz.sld" --anzahl 5
+grep -q "zu kurz" "$tmp/err"
+check "short file named" $?
+run unbekannt
+check "unknown command exit 2" $((status != 2))
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
