@@ -67,4 +67,16 @@ TSlider sliderAusDatei(const std::string& pfad) {
     return modell.werte();
 }
 
+ReihenDateiInhalt reihenAusDatei(const std::string& pfad) {
+    std::optional<ReihenDateiInhalt> inhalt;
+    try {
+        inhalt = reihenDateiOeffnen(pfad);
+    } catch (const DateiFehler& e) {
+        throw Eingabefehler(e.what());
+    }
+    // The window reads a missing file as nothing; here it is a mistyped name.
+    if (!inhalt) throw Eingabefehler("Die Datei \"" + pfad + "\" gibt es nicht.");
+    return std::move(*inhalt);
+}
+
 } // namespace ombrelo::cli

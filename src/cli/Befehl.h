@@ -1,6 +1,7 @@
 #pragma once
 // What every subcommand shares: its options, its output streams, its errors.
 
+#include "model/ReihenDatei.h"
 #include "model/Slider.h"
 #include "model/Zufall.h"
 
@@ -42,7 +43,14 @@ std::vector<std::uint8_t> dateiLesen(const std::string& pfad);
 std::unique_ptr<Zufall> zufallAus(const Optionen& o);
 // start state (all 12), then the file applied as "Positionen einlesen..." does
 TSlider sliderAusDatei(const std::string& pfad);
+// "--reihen DATEI" read as "Tippreihen einlesen..." reads it into the main
+// table; a missing or unreadable file is an Eingabefehler naming it. No sign
+// check: each subcommand decides what a cell without a sign means to it.
+ReihenDateiInhalt reihenAusDatei(const std::string& pfad);
 
 int generieren(const std::vector<std::string>& args, Umgebung& u);
+int vollsystem(const std::vector<std::string>& args, Umgebung& u);
+int vew(const std::vector<std::string>& args, Umgebung& u);
+int reihen(const std::vector<std::string>& args, Umgebung& u);
 
 } // namespace ombrelo::cli

@@ -14,10 +14,23 @@ const char* const Hilfe =
     "  generieren --slider DATEI.sld --anzahl N [--seed S]\n"
     "      Erzeugt N Tippreihen nach den Slider-Werten der Datei, wie\n"
     "      \"Tippreihen generieren\" im Programm.\n"
+    "  vollsystem --slider DATEI.sld [--original]\n"
+    "      Gibt alle Tippreihen des Voll-Systems aus, das die Slider der Datei\n"
+    "      zulassen, auch mehr als die 99.999, die die Tabelle anzeigt.\n"
+    "  vew --slider DATEI.sld [--original] [--seed S]\n"
+    "      Gibt die Tippreihen des VEW-Systems aus, das zur Struktur der Datei\n"
+    "      passt (Bänke, Zweiwege, Dreiwege).\n"
+    "  reihen --reihen DATEI [--csv]\n"
+    "      Liest eine Tippreihendatei (.txt, .csv) wie \"Tippreihen einlesen...\"\n"
+    "      und gibt die Spalten 1 bis 13 jeder Reihe wieder als Tippreihen-\n"
+    "      Textdatei aus, mit --csv als CSV-Datei. Die erste Zelle ohne\n"
+    "      Tippzeichen (1, 0 oder 2) wird als Warnung gemeldet.\n"
     "\n"
     "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe,\n"
     "Hinweise und Warnungen auf die Standardfehlerausgabe.\n"
     "--seed S macht den Zufall wiederholbar.\n"
+    "--original wirkt wie \"Originalabwicklung\": die Spalten des Systems gehen\n"
+    "in der Reihenfolge der Spiele an die Spiele, sonst in zufälliger Reihenfolge.\n"
     "\n"
     "Exit-Status: 0 Erfolg, 2 fehlerhafte Eingabe.\n";
 
@@ -39,6 +52,9 @@ int main(int argc, char** argv) {
     try {
         int status = 2;
         if (befehl == "generieren") status = generieren(args, u);
+        else if (befehl == "vollsystem") status = vollsystem(args, u);
+        else if (befehl == "vew") status = vew(args, u);
+        else if (befehl == "reihen") status = reihen(args, u);
         else throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         std::cout << aus.str() << std::flush;
         return status;

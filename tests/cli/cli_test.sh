@@ -74,5 +74,44 @@ check "short file named" $?
 run unbekannt
 check "unknown command exit 2" $((status != 2))
 
+# reihen: a row file read as "Tippreihen einlesen..." does, written back
+printf '1;0;2;2;1;0;1;1;2;0;0;1;2\r\n\r\n2;2;2;2;2;2;2;2;2;2;2;2;2' >"$tmp/r.csv"
+run reihen --reihen "$tmp/r.csv"
+check "reihen exit 0" $((status != 0))
+printf '1,0,2,2,1,0,1,1,2,0,0,1,2\r\n2,2,2,2,2,2,2,2,2,2,2,2,2\r\n' >"$tmp/erwartet"
+cmp -s "$tmp/out" "$tmp/erwartet"
+check "reihen text file bytes" $?
+check "reihen no message" $(($(wc -c <"$tmp/err") != 0))
+run reihen --reihen "$tmp/r.csv" --csv
+printf '1;0;2;2;1;0;1;1;2;0;0;1;2\r\n2;2;2;2;2;2;2;2;2;2;2;2;2\r\n' >"$tmp/erwartet"
+cmp -s "$tmp/out" "$tmp/erwartet"
+check "reihen --csv bytes" $?
+run generieren --slider "$data/drittel.sld" --anzahl 500 --seed 3
+cp "$tmp/out" "$tmp/gen.txt"
+run reihen --reihen "$tmp/gen.txt"
+cmp -s "$tmp/out" "$tmp/gen.txt"
+check "reihen reproduces generated rows" $?
+
+# a cell without a sign is written all the same and named on stderr
+printf '1,0,2,2,1,0,1,1,2,0,0,1,2\n\n1 0 X\n' >"$tmp/x.txt"
+run reihen --reihen "$tmp/x.txt"
+check "reihen bad sign exit 0" $((status != 0))
+check "reihen bad sign rows" $(($(wc -l <"$tmp/out") != 2))
+grep -q "enthält in Zeile 3, Spalte 3 kein Tippzeichen (1, 0 oder 2)" "$tmp/err"
+check "reihen bad sign named" $?
+
+for args in "--reihen $tmp/fehlt.txt" "--reihen $tmp" "--csv"; do
+    # shellcheck disable=SC2086
+    run reihen $args
+    check "reihen bad input exit 2: $args" $((status != 2))
+    check "reihen bad input no stdout: $args" $(($(wc -c <"$tmp/out") != 0))
+done
+run reihen --reihen "$tmp/fehlt.txt"
+grep -q "fehlt.txt\" gibt es nicht" "$tmp/err"
+check "reihen missing file named" $?
+run reihen --reihen "$tmp"
+grep -q "kann nicht gelesen werden" "$tmp/err"
+check "reihen unreadable file named" $?
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,10 +1,15 @@
 #pragma once
 // The fifteen built-in reduced systems that guarantee rank II inside their
-// structure: their descriptors and names.
+// structure: their descriptors, names and tables, and how a table is laid
+// onto the real games.
+
+#include "generate/Vollsystem.h"
+#include "model/Tippreihe.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ombrelo {
 
@@ -59,5 +64,28 @@ constexpr int vewPassend(int zweiwege, int dreiwege) {
         if (VEW[l].ZW == zweiwege && VEW[l].DW == dreiwege) return l;
     return 0;
 }
+
+// A system table (pufSys): TR rows of ZW two-way columns holding 4 or 5 (the
+// first or second sign of the game's two-way), then DW three-way columns
+// holding the sign position 1..3.
+struct VEWSystem {
+    int zeilen = 0;
+    int spalten = 0;
+    std::vector<std::uint8_t> werte; // row-major
+    // i = 1..zeilen, s = 1..spalten
+    int wert(int i, int s) const {
+        return werte[static_cast<std::size_t>((i - 1) * spalten + s - 1)];
+    }
+};
+
+// Table l (1..15); empty for any other l.
+VEWSystem SystemZuweisen(int l);
+
+// System l laid onto the structure StrukturAufnehmen took from the sliders:
+// column verteil2[g] drives two-way game g (BZDArray p[4] or p[5]), column
+// verteil3[g] three-way game g (p[1..3]), bankers keep p[0]. Empty when l is
+// no system or the structure's two-way and three-way counts are not l's, or a
+// game has no sign.
+std::vector<Tippreihe> VEWAnwenden(const SystemStruktur& s, int l);
 
 } // namespace ombrelo

@@ -1,6 +1,7 @@
 #pragma once
 // Little-endian fields at fixed offsets, independent of the compiler's layout.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -26,6 +27,21 @@ inline void schreibeI32(std::span<std::uint8_t> d, std::size_t off, std::int32_t
 inline void schreibeU16(std::span<std::uint8_t> d, std::size_t off, std::uint16_t v) {
     d[off] = static_cast<std::uint8_t>(v);
     d[off + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+inline std::uint64_t leseU64(std::span<const std::uint8_t> d, std::size_t off) {
+    return std::uint64_t{leseU32(d, off)} | std::uint64_t{leseU32(d, off + 4)} << 32;
+}
+// IEEE binary64; the bits are carried as they are, NaN payloads included
+inline double leseF64(std::span<const std::uint8_t> d, std::size_t off) {
+    return std::bit_cast<double>(leseU64(d, off));
+}
+inline void schreibeU64(std::span<std::uint8_t> d, std::size_t off, std::uint64_t v) {
+    schreibeU32(d, off, static_cast<std::uint32_t>(v));
+    schreibeU32(d, off + 4, static_cast<std::uint32_t>(v >> 32));
+}
+inline void schreibeF64(std::span<std::uint8_t> d, std::size_t off, double v) {
+    schreibeU64(d, off, std::bit_cast<std::uint64_t>(v));
 }
 
 } // namespace ombrelo

@@ -2,9 +2,9 @@
 
 #include "model/Helfer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace ombrelo {
 namespace {
@@ -29,10 +29,14 @@ std::string formatGanz(std::int64_t n) {
 }
 
 std::string formatDezimal(double x, int nachkomma) {
-    // printf rounds the exact binary value, which is what the display needs
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", nachkomma, std::fabs(x));
-    std::string s(puffer);
+    // to_chars rounds the exact binary value as printf does, which is what the
+    // display needs, but ignores the C locale (a Qt program takes it from the
+    // environment, and a German one would turn printf's point into a comma)
+    char puffer[400];
+    const int stellen = std::clamp(nachkomma, 0, 60);
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x),
+                                              std::chars_format::fixed, stellen);
+    std::string s = fehler == std::errc{} ? std::string(puffer, ende) : std::string("0");
     std::string ganz = s, rest;
     if (auto p = s.find('.'); p != std::string::npos) {
         ganz = s.substr(0, p);
@@ -52,9 +56,12 @@ std::optional<double> leseDezimal(std::string_view text) {
         if (ch == '.') continue;
         c += (ch == ',') ? '.' : ch;
     }
-    char* ende = nullptr;
-    double v = std::strtod(c.c_str(), &ende);
-    if (ende != c.c_str() + c.size()) return std::nullopt;
+    // from_chars, unlike strtod, reads the point whatever the C locale says
+    const char* anfang = c.data();
+    if (c.size() > 1 && c[0] == '+' && c[1] != '-') ++anfang;
+    double v = 0;
+    const auto [ende, fehler] = std::from_chars(anfang, c.data() + c.size(), v);
+    if (fehler != std::errc{} || ende != c.data() + c.size()) return std::nullopt;
     return v;
 }
 

@@ -1,0 +1,57 @@
+#include "model/ReihenDatei.h"
+#include "model/Zufall.h"
+#include "model/Zwischenablage.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace ombrelo;
+
+namespace {
+
+// the largest table the main window shows
+ReihenTabelle volleTabelle() {
+    Zufall z(5);
+    std::vector<Tippreihe> rs(99999);
+    for (auto& r : rs)
+        r = reiheAusCode(z.unter(ReihenCodes));
+    ReihenTabelle t;
+    t.setzeReihen(rs);
+    return t;
+}
+
+} // namespace
+
+static void BM_TextdateiLesen(benchmark::State& state) {
+    const std::string bytes = GridtoSpielschein(volleTabelle());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reihenDateiLesen(bytes, "r.txt"));
+}
+BENCHMARK(BM_TextdateiLesen)->Unit(benchmark::kMillisecond);
+
+static void BM_CsvLesen(benchmark::State& state) {
+    const std::string bytes = GridAlsCsv(volleTabelle());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reihenDateiLesen(bytes, "r.csv"));
+}
+BENCHMARK(BM_CsvLesen)->Unit(benchmark::kMillisecond);
+
+static void BM_TextdateiSchreiben(benchmark::State& state) {
+    const ReihenTabelle t = volleTabelle();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GridtoSpielschein(t));
+}
+BENCHMARK(BM_TextdateiSchreiben)->Unit(benchmark::kMillisecond);
+
+static void BM_CsvSchreiben(benchmark::State& state) {
+    const ReihenTabelle t = volleTabelle();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GridAlsCsv(t));
+}
+BENCHMARK(BM_CsvSchreiben)->Unit(benchmark::kMillisecond);
+
+static void BM_ZwischenablageEinfuegen(benchmark::State& state) {
+    const std::string text = GridinZwischenablage(volleTabelle());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zwischenablageZerlegen(text, false));
+}
+BENCHMARK(BM_ZwischenablageEinfuegen)->Unit(benchmark::kMillisecond);

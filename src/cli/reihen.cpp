@@ -1,0 +1,21 @@
+// ombrelo-cli reihen: a row file read as "Tippreihen einlesen..." does, written
+// back as a tip-row text file or a CSV file.
+
+#include "Befehl.h"
+
+#include <ostream>
+
+namespace ombrelo::cli {
+
+int reihen(const std::vector<std::string>& args, Umgebung& u) {
+    const Optionen o(args, {"--csv"});
+    const std::string pfad = o.wert("--reihen");
+    const ReihenDateiInhalt inhalt = reihenAusDatei(pfad);
+    // A conversion tool: rows without signs are written all the same.
+    if (const auto p = keinTippzeichenInDatei(inhalt))
+        u.fehler << "Warnung: " << keinTippzeichenSatz(pfad, *p) << '\n';
+    u.aus << (o.hat("--csv") ? GridAlsCsv(inhalt.tabelle) : GridtoSpielschein(inhalt.tabelle));
+    return 0;
+}
+
+} // namespace ombrelo::cli
