@@ -3,6 +3,7 @@
 #include "generate/SliderRegeln.h"
 #include "model/Struktur.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -77,6 +78,28 @@ ReihenDateiInhalt reihenAusDatei(const std::string& pfad) {
     // The window reads a missing file as nothing; here it is a mistyped name.
     if (!inhalt) throw Eingabefehler("Die Datei \"" + pfad + "\" gibt es nicht.");
     return std::move(*inhalt);
+}
+
+ReihenDateiInhalt tippreihenAusDatei(const std::string& pfad) {
+    ReihenDateiInhalt inhalt = reihenAusDatei(pfad);
+    if (const std::string m = keinTippzeichenMeldung(inhalt, pfad); !m.empty()) throw Eingabefehler(m);
+    return inhalt;
+}
+
+TSpieltag spieltagAusDatei(const std::string& pfad) {
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    const fs::file_status st = fs::status(pfad, fehler);
+    if (st.type() == fs::file_type::not_found)
+        throw Eingabefehler("Die Spieltag-Datei \"" + pfad + "\" gibt es nicht.");
+    if (fehler || fs::is_directory(st)) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
+    std::ifstream f(pfad, std::ios::binary);
+    if (!f) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
+    const std::vector<std::uint8_t> daten{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    if (f.bad()) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
+    SpieltagOderFehler r = spieltagAusBytes(daten, pfad);
+    if (!r) throw Eingabefehler(r.fehler);
+    return std::move(*r.spieltag);
 }
 
 } // namespace ombrelo::cli

@@ -3,6 +3,7 @@
 
 #include "model/ReihenDatei.h"
 #include "model/Slider.h"
+#include "model/Spieltag.h"
 #include "model/Zufall.h"
 
 #include <iosfwd>
@@ -47,10 +48,18 @@ TSlider sliderAusDatei(const std::string& pfad);
 // table; a missing or unreadable file is an Eingabefehler naming it. No sign
 // check: each subcommand decides what a cell without a sign means to it.
 ReihenDateiInhalt reihenAusDatei(const std::string& pfad);
+// The same for a computation on the rows: a cell without a sign is an
+// Eingabefehler naming file, line and column.
+ReihenDateiInhalt tippreihenAusDatei(const std::string& pfad);
+// "--spieltag DATEI" read as "Spieltag einlesen..." reads it; a missing,
+// unreadable, short or invalid file is an Eingabefehler naming it.
+TSpieltag spieltagAusDatei(const std::string& pfad);
 
 int generieren(const std::vector<std::string>& args, Umgebung& u);
 int vollsystem(const std::vector<std::string>& args, Umgebung& u);
 int vew(const std::vector<std::string>& args, Umgebung& u);
 int reihen(const std::vector<std::string>& args, Umgebung& u);
+int auswerten(const std::vector<std::string>& args, Umgebung& u);
+int quotenfaktor(const std::vector<std::string>& args, Umgebung& u);
 
 } // namespace ombrelo::cli

@@ -25,9 +25,24 @@ const char* const Hilfe =
     "      und gibt die Spalten 1 bis 13 jeder Reihe wieder als Tippreihen-\n"
     "      Textdatei aus, mit --csv als CSV-Datei. Die erste Zelle ohne\n"
     "      Tippzeichen (1, 0 oder 2) wird als Warnung gemeldet.\n"
+    "  auswerten --reihen DATEI (--spieltag DATEI.sptag | --ergebnis TEXT\n"
+    "            [--beendet TEXT])\n"
+    "      Wertet die Tippreihen der Datei aus wie \"Aus- werten\" im Programm:\n"
+    "      je Reihe Nummer, Tippzeichen, \"Ri.\" und \"Chance\", danach die Zeilen\n"
+    "      \"Richtige I - IV:\" und \"Chancen I - IV:\". Die Ergebnisse kommen aus\n"
+    "      dem Spieltag (die Tippzeichen der beendeten Spiele) oder aus\n"
+    "      --ergebnis: 13 Zeichen aus 1, 0, 2 und - (kein Tippzeichen), mit\n"
+    "      --beendet: 13 Zeichen, 1 für ein beendetes Spiel, sonst 0 (ohne die\n"
+    "      Option ist kein Spiel beendet).\n"
+    "  quotenfaktor --reihen DATEI --spieltag DATEI.sptag\n"
+    "      Gibt je Reihe Nummer, Tippzeichen und Quotenfaktor auf dem Spieltag\n"
+    "      aus, danach die Quotenfaktor-Spanne des Spieltags als\n"
+    "      \"Spanne;kleinster;größter\".\n"
     "\n"
-    "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe,\n"
-    "Hinweise und Warnungen auf die Standardfehlerausgabe.\n"
+    "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe;\n"
+    "auswerten und quotenfaktor schreiben dort Zeilen mit \";\" zwischen den\n"
+    "Feldern.\n"
+    "Hinweise und Warnungen gehen auf die Standardfehlerausgabe.\n"
     "--seed S macht den Zufall wiederholbar.\n"
     "--original wirkt wie \"Originalabwicklung\": die Spalten des Systems gehen\n"
     "in der Reihenfolge der Spiele an die Spiele, sonst in zufälliger Reihenfolge.\n"
@@ -55,6 +70,8 @@ int main(int argc, char** argv) {
         else if (befehl == "vollsystem") status = vollsystem(args, u);
         else if (befehl == "vew") status = vew(args, u);
         else if (befehl == "reihen") status = reihen(args, u);
+        else if (befehl == "auswerten") status = auswerten(args, u);
+        else if (befehl == "quotenfaktor") status = quotenfaktor(args, u);
         else throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         std::cout << aus.str() << std::flush;
         return status;

@@ -23,4 +23,13 @@ SpieltagAnzeige spieltagAnzeige(const TSpieltag& s) {
     return a;
 }
 
+Ergebnisse ergebnisseNachLaden(const TSpieltag& s) {
+    Ergebnisse erg{};
+    for (int i = 1; i <= Spiele; ++i) {
+        const ErgebnisAnzeige box = ergebnisAnzeige(s, i);
+        erg[i] = {ergebnisZeichen(box.text), box.beendet};
+    }
+    return erg;
+}
+
 } // namespace ombrelo

@@ -4,6 +4,7 @@
 // and finished boxes and the time panel; the date label; the slider values
 // for "Slider-Werte nach Quoten"; and the tendency-rank cell sets TendM.
 
+#include "evaluate/Ergebnisse.h"
 #include "model/Slider.h"
 #include "model/Spieltag.h"
 #include "model/SpieltagText.h"
@@ -35,5 +36,10 @@ struct SpieltagAnzeige {
 };
 
 SpieltagAnzeige spieltagAnzeige(const TSpieltag& s);
+
+// The result and finished boxes as a load leaves them, read the way the
+// evaluation and the odds-factor span read the boxes: a finished game with
+// its sign, every other game without one (its stored sign is not shown).
+Ergebnisse ergebnisseNachLaden(const TSpieltag& s);
 
 } // namespace ombrelo

@@ -123,3 +123,26 @@ TEST(SpieltagAnzeige, ThirdsAndFavourites) {
     EXPECT_EQ(f.TendM[1], ErgMengen[1]);
     EXPECT_EQ(f.TendM[3], ErgMengen[3]);
 }
+
+TEST(SpieltagAnzeige, ResultBoxesAfterLoad) {
+    // finished games carry their sign, the others none even where the record
+    // holds one (toto of an unfinished game is not shown)
+    TSpieltag s = fixture("beendet.sptag");
+    s.toto[9] = 2;
+    const Ergebnisse erg = ergebnisseNachLaden(s);
+    const int zeichen[] = {0, 1, 0, 1, 2, 0, 1, 2, 0};
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(erg[i].zeichen, zeichen[i]) << i;
+        EXPECT_TRUE(istBeendet(erg[i])) << i;
+    }
+    for (int i = 9; i <= Spiele; ++i) {
+        EXPECT_FALSE(hatZeichen(erg[i])) << i;
+        EXPECT_FALSE(erg[i].beendet) << i;
+    }
+
+    // a game decided by lot counts with the sign the lot gave it
+    const Ergebnisse gelost = ergebnisseNachLaden(fixture("gelost.sptag"));
+    EXPECT_EQ(gelost[11].zeichen, 1);
+    EXPECT_TRUE(istBeendet(gelost[11]));
+    EXPECT_FALSE(hatZeichen(gelost[4]));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Every message box, question and file dialog of the program goes through this
+// seam: the program shows Qt dialogs, the tests answer from a queue and see
+// what was asked.
+
+#include <QString>
+
+class QWidget;
+
+namespace ombrelo {
+
+class Dialoge {
+public:
+    enum class Symbol { Fehler, Information, Warnung, Frage };
+    enum Knopf { Kein = 0, Ok = 0x1, Ja = 0x2, Nein = 0x4, Abbrechen = 0x8 };
+    using Knoepfe = int; // Knopf values or'ed together
+
+    virtual ~Dialoge() = default;
+
+    // A message box with the given buttons; returns the one pressed (Kein
+    // when the box was closed otherwise).
+    virtual Knopf meldung(QWidget* eltern, Symbol symbol, const QString& titel, const QString& text,
+                          Knoepfe knoepfe) = 0;
+    // The chosen file, empty when cancelled.
+    virtual QString dateiOeffnen(QWidget* eltern, const QString& titel, const QString& ordner,
+                                 const QString& filter) = 0;
+    virtual QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& ordner,
+                                   const QString& filter, const QString& endung) = 0;
+
+    void fehler(QWidget* eltern, const QString& text);
+    void information(QWidget* eltern, const QString& text);
+    void warnung(QWidget* eltern, const QString& text);
+    Knopf frageJaNein(QWidget* eltern, const QString& text);
+    Knopf frageJaNeinAbbrechen(QWidget* eltern, const QString& text);
+    // The box for an error that no command handled.
+    void programmFehler(QWidget* eltern, const QString& text);
+};
+
+} // namespace ombrelo

@@ -1,0 +1,18 @@
+#pragma once
+// The dialogs the user sees.
+
+#include "app/common/Dialoge.h"
+
+namespace ombrelo {
+
+class QtDialoge : public Dialoge {
+public:
+    Knopf meldung(QWidget* eltern, Symbol symbol, const QString& titel, const QString& text,
+                  Knoepfe knoepfe) override;
+    QString dateiOeffnen(QWidget* eltern, const QString& titel, const QString& ordner,
+                         const QString& filter) override;
+    QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& ordner,
+                           const QString& filter, const QString& endung) override;
+};
+
+} // namespace ombrelo

@@ -1,0 +1,88 @@
+#include "app/common/Tabellen.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace ombrelo {
+
+void tabelleEinrichten(QTableView* t) {
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setWordWrap(false);
+    t->setCornerButtonEnabled(false);
+    QHeaderView* v = t->verticalHeader();
+    v->hide();
+    v->setSectionResizeMode(QHeaderView::Fixed);
+    v->setMinimumSectionSize(1);
+    v->setDefaultSectionSize(t->fontMetrics().height() + 4);
+    QHeaderView* h = t->horizontalHeader();
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setMinimumSectionSize(1);
+    h->setHighlightSections(false);
+    h->setFixedHeight(t->fontMetrics().height() + 6);
+}
+
+void spaltenBreiten(QTableView* t, std::initializer_list<int> breiten) {
+    int c = 0;
+    for (int b : breiten) {
+        if (b > 0) t->setColumnWidth(c, b);
+        ++c;
+    }
+}
+
+QSize tabellenGroesse(const QTableView* t, int zeilen, bool rollbalken) {
+    const int rahmen = 2 * t->frameWidth();
+    int breite = rahmen;
+    const int spalten = t->horizontalHeader()->count();
+    for (int c = 0; c < spalten; ++c)
+        breite += t->columnWidth(c);
+    if (rollbalken) breite += t->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t);
+    int hoehe = rahmen + zeilen * t->verticalHeader()->defaultSectionSize();
+    if (!t->horizontalHeader()->isHidden()) hoehe += t->horizontalHeader()->height();
+    return {breite, hoehe};
+}
+
+QFont schriftFuerBreite(QFont schrift, const QString& muster, int breite) {
+    while (QFontMetrics(schrift).horizontalAdvance(muster) > breite && schrift.pointSizeF() > 6)
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    return schrift;
+}
+
+QTableWidget* rangGitter(QWidget* eltern, const QString& name, const QString& beschriftung,
+                         int breite) {
+    auto* g = new QTableWidget(1, 5, eltern);
+    g->setObjectName(name);
+    tabelleEinrichten(g);
+    g->horizontalHeader()->hide();
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // at least as wide as the caption in the font at hand
+    g->setColumnWidth(0, std::max(breite, g->fontMetrics().horizontalAdvance(beschriftung) + 10));
+    for (int c = 1; c <= 4; ++c)
+        g->setColumnWidth(c, 36);
+    auto* kopf = new QTableWidgetItem(beschriftung);
+    kopf->setFlags(Qt::ItemIsEnabled);
+    g->setItem(0, 0, kopf);
+    for (int c = 1; c <= 4; ++c) {
+        auto* zelle = new QTableWidgetItem;
+        zelle->setFlags(Qt::ItemIsEnabled);
+        zelle->setTextAlignment(Qt::AlignCenter);
+        g->setItem(0, c, zelle);
+    }
+    g->setFixedSize(tabellenGroesse(g, 1, false));
+    return g;
+}
+
+void rangGitterLeeren(QTableWidget* gitter) {
+    for (int c = 1; c <= 4; ++c)
+        gitter->item(0, c)->setText(QString());
+}
+
+} // namespace ombrelo

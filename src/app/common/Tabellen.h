@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers that give the program's grids their common look.
+
+#include <QFont>
+#include <QSize>
+
+#include <initializer_list>
+
+class QTableView;
+class QTableWidget;
+class QWidget;
+class QString;
+
+namespace ombrelo {
+
+// Fixed row height, no row heading column, no sorting or editing by the view.
+void tabelleEinrichten(QTableView* t);
+// Column widths from the left; columns not named keep the default width.
+void spaltenBreiten(QTableView* t, std::initializer_list<int> breiten);
+// The outer size that shows every column and the given number of data rows,
+// with room for a vertical scroll bar when asked.
+QSize tabellenGroesse(const QTableView* t, int zeilen, bool rollbalken);
+
+// The font, at most the given one, in which the sample text is no wider than
+// the given width.
+QFont schriftFuerBreite(QFont schrift, const QString& muster, int breite);
+
+// One-row grid: a caption cell of the given width and four count cells.
+QTableWidget* rangGitter(QWidget* eltern, const QString& name, const QString& beschriftung,
+                         int breite);
+void rangGitterLeeren(QTableWidget* gitter);
+
+} // namespace ombrelo

@@ -1,0 +1,21 @@
+#pragma once
+// Core strings (UTF-8) as Qt strings, and counts as the user reads them.
+
+#include "model/Zahlformat.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace ombrelo {
+
+inline QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+// German thousands separators whatever the locale: 1594323 -> "1.594.323"
+inline QString zahlText(std::int64_t n) {
+    return qs(formatGanz(n));
+}
+
+} // namespace ombrelo

@@ -1,0 +1,376 @@
+#include "app/main/TFMain.h"
+
+#include "app/common/Befehl.h"
+#include "app/common/ReihenDelegate.h"
+#include "app/common/ReihenModell.h"
+#include "app/common/Tabellen.h"
+#include "app/common/Text.h"
+#include "app/common/VerteilungsModell.h"
+#include "app/main/TFrfrSlide.h"
+#include "generate/Vew.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ombrelo {
+namespace {
+
+// rows of G1 the window shows at once
+constexpr int SichtbareReihen = 18;
+
+QLabel* wertFeld(const QString& name, int breite) {
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFixedWidth(breite);
+    return l;
+}
+
+QLabel* beschriftung(const QString& text, QWidget* eltern = nullptr) {
+    auto* l = new QLabel(text, eltern);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+} // namespace
+
+TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge_(dialoge) {
+    setObjectName(QStringLiteral("FMain"));
+    setWindowTitle(QStringLiteral("Ombrelo 1.2.2.0"));
+
+    g1Modell_ = new ReihenModell(lauf_.G1, this);
+    g2Modell_ = new VerteilungsModell(this);
+    g1Delegate_ = new ReihenDelegate(lauf_.lagen[LageTabelle], this);
+
+    auto* zentrale = new QWidget;
+    zentrale->setObjectName(QStringLiteral("Zentrale"));
+    auto* spalten = new QHBoxLayout(zentrale);
+    spalten->setContentsMargins(4, 4, 4, 4);
+    spalten->setSpacing(6);
+    spalten->addWidget(linkeSpalteBauen(), 0, Qt::AlignTop);
+    spalten->addWidget(rechteSpalteBauen(), 0, Qt::AlignTop);
+    spalten->addStretch(1);
+    setCentralWidget(zentrale);
+
+    sliderVerbinden();
+    sliderStrukturZeigen(lauf_.slider.struktur());
+    resize(1081, 710);
+}
+
+TFMain::~TFMain() {
+    // the model's callbacks point into this window
+    lauf_.slider.beiWert = nullptr;
+    lauf_.slider.beiStruktur = nullptr;
+    // views, models and delegate read the run's state, which goes before the
+    // base class would delete them
+    delete takeCentralWidget();
+    delete g1Delegate_;
+    delete g1Modell_;
+    delete g2Modell_;
+}
+
+void TFMain::ausfuehren(const std::function<void()>& ablauf) {
+    befehl(this, dialoge_, ablauf);
+}
+
+void TFMain::verbinde(QAbstractButton* knopf, void (TFMain::*befehl)()) {
+    connect(knopf, &QAbstractButton::clicked, this,
+            [this, befehl] { ausfuehren([&] { (this->*befehl)(); }); });
+}
+
+QWidget* TFMain::linkeSpalteBauen() {
+    auto* spalte = new QWidget;
+    spalte->setObjectName(QStringLiteral("Panel7"));
+    auto* v = new QVBoxLayout(spalte);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+
+    auto* kopf = new QFrame;
+    kopf->setObjectName(QStringLiteral("Panel3"));
+    kopf->setFixedSize(TFrfrSlide::Breite + 2, 28);
+    v->addWidget(kopf);
+
+    auto* basis = new QWidget;
+    basis->setObjectName(QStringLiteral("Pbase"));
+    basis->setFixedSize(TFrfrSlide::Breite + 2, Spiele * (TFrfrSlide::Hoehe + 2) + 2);
+    for (int g = 1; g <= Spiele; ++g) {
+        strips_[g] = new TFrfrSlide(g, lauf_.slider, basis);
+        strips_[g]->move(1, (g - 1) * (TFrfrSlide::Hoehe + 2) + 2);
+    }
+    v->addWidget(basis);
+
+    // headings over the strips' columns, the slider file and the one-third command
+    const TFrfrSlide* s = strips_[1];
+    auto ueber = [&](const char* text, const QWidget* von, const QWidget* bis) {
+        const int x = 1 + von->x();
+        beschriftung(QString::fromUtf8(text), kopf)
+            ->setGeometry(x, 4, 1 + bis->geometry().right() - x + 1, 20);
+    };
+    ueber("Nr.", s->PNr, s->PNr);
+    ueber("Anstoß", s->PZeit, s->PZeit);
+    ueber("Paarung", s->PPaarung, s->PPaarung);
+    ueber("Tendenz", s->PQ[1], s->PQ[3]);
+    const int sliderX = 1 + s->P102[1]->x();
+    auto* sliderKopf = new QLabel(QStringLiteral("Slider:"), kopf);
+    sliderKopf->setGeometry(sliderX, 4, sliderKopf->sizeHint().width(), 20);
+    LDatei2 = new QLabel(kopf);
+    LDatei2->setObjectName(QStringLiteral("LDatei2"));
+    const int dateiX = sliderX + sliderKopf->width() + 6;
+    LDatei2->setGeometry(dateiX, 4, 1 + s->BDW->x() - 4 - dateiX, 20);
+    BDreiwege = new QPushButton(QStringLiteral("⅓"), kopf);
+    BDreiwege->setObjectName(QStringLiteral("BDreiwege"));
+    BDreiwege->setToolTip(QStringLiteral("Positionen der Slider auf ein Drittel stellen"));
+    BDreiwege->setGeometry(1 + s->BDW->x(), 2, s->BDW->width(), 24);
+    verbinde(BDreiwege, &TFMain::BDreiwegeClick);
+
+    // the counts per rank of the evaluation
+    auto* raenge = new QHBoxLayout;
+    raenge->setContentsMargins(0, 4, 0, 0);
+    GRi = rangGitter(spalte, QStringLiteral("GRi"), QStringLiteral("Richtige I - IV:"), 82);
+    GCha = rangGitter(spalte, QStringLiteral("GCha"), QStringLiteral("Chancen I - IV:"), 84);
+    raenge->addWidget(GRi);
+    raenge->addSpacing(8);
+    raenge->addWidget(GCha);
+    raenge->addStretch(1);
+    v->addLayout(raenge);
+    v->addStretch(1);
+    return spalte;
+}
+
+QWidget* TFMain::rechteSpalteBauen() {
+    auto* spalte = new QWidget;
+    spalte->setObjectName(QStringLiteral("Panel2"));
+    auto* v = new QVBoxLayout(spalte);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+
+    auto* oben = new QHBoxLayout;
+    oben->setSpacing(4);
+    oben->addWidget(strukturBoxBauen());
+    oben->addWidget(generatorBoxBauen());
+    v->addLayout(oben);
+    v->addWidget(systemBoxBauen());
+    QWidget* tabelle = tabelleBauen();
+    v->addWidget(tabelle);
+    // the boxes above share the table's width
+    spalte->setFixedWidth(tabelle->width());
+
+    auto* anzeige = new QHBoxLayout;
+    anzeige->addWidget(new QLabel(QStringLiteral("Tippreihen:")));
+    LReihen = new QLabel;
+    LReihen->setObjectName(QStringLiteral("LReihen"));
+    LReihen->setMinimumWidth(70);
+    anzeige->addWidget(LReihen);
+    LDatei = new QLabel;
+    LDatei->setObjectName(QStringLiteral("LDatei"));
+    anzeige->addWidget(LDatei, 1);
+    v->addLayout(anzeige);
+
+    v->addWidget(verteilungBauen());
+    v->addStretch(1);
+    return spalte;
+}
+
+QGroupBox* TFMain::strukturBoxBauen() {
+    auto* box = new QGroupBox(QStringLiteral("Tipp-Struktur für..."));
+    box->setObjectName(QStringLiteral("GBStruktur"));
+    auto* gitter = new QGridLayout(box);
+    gitter->setContentsMargins(6, 4, 6, 6);
+    gitter->setVerticalSpacing(3);
+
+    auto* quelle = new QWidget;
+    quelle->setObjectName(QStringLiteral("RGfor"));
+    auto* h = new QHBoxLayout(quelle);
+    h->setContentsMargins(0, 0, 0, 0);
+    RGfor = new QButtonGroup(this);
+    const char* punkte[] = {"Slider", "Tippreihen"};
+    for (int i = 0; i < 2; ++i) {
+        auto* knopf = new QRadioButton(QString::fromUtf8(punkte[i]));
+        knopf->setObjectName(QStringLiteral("RGfor%1").arg(punkte[i]));
+        RGfor->addButton(knopf, i);
+        h->addWidget(knopf);
+    }
+    RGfor->button(0)->setChecked(true);
+    connect(RGfor, &QButtonGroup::idClicked, this,
+            [this] { ausfuehren([this] { RGforClick(); }); });
+    gitter->addWidget(quelle, 0, 0, 1, 3);
+
+    PB = wertFeld(QStringLiteral("PB"), 44);
+    PZW = wertFeld(QStringLiteral("PZW"), 44);
+    PDW = wertFeld(QStringLiteral("PDW"), 44);
+    const char* koepfe[] = {"Bänke", "ZWe", "DWe"};
+    QLabel* felder[] = {PB, PZW, PDW};
+    for (int i = 0; i < 3; ++i) {
+        gitter->addWidget(beschriftung(QString::fromUtf8(koepfe[i])), 1, i, Qt::AlignHCenter);
+        gitter->addWidget(felder[i], 2, i, Qt::AlignHCenter);
+    }
+    auto* voll = new QHBoxLayout;
+    voll->addWidget(new QLabel(QStringLiteral("Tippreihen im Vollsystem:")));
+    PAnz = wertFeld(QStringLiteral("PAnz"), 70);
+    voll->addWidget(PAnz);
+    gitter->addLayout(voll, 3, 0, 1, 3);
+    return box;
+}
+
+QGroupBox* TFMain::generatorBoxBauen() {
+    auto* box = new QGroupBox(QStringLiteral("Slider als Basis des Tipps"));
+    box->setObjectName(QStringLiteral("GBSlider"));
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(6, 4, 6, 6);
+    v->setSpacing(4);
+    auto* frage = new QLabel(QStringLiteral("Anzahl der gewünschten Tippreihen angeben:"));
+    frage->setWordWrap(true);
+    v->addWidget(frage);
+
+    auto* h = new QHBoxLayout;
+    EEAnz = new QLineEdit(QStringLiteral("72"));
+    EEAnz->setObjectName(QStringLiteral("EEAnz"));
+    EEAnz->setFixedWidth(64);
+    EEAnz->setAlignment(Qt::AlignRight);
+    // typing is filtered key by key; this keeps pasted text to digits as well
+    EEAnz->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EEAnz));
+    EEAnz->installEventFilter(this);
+    h->addWidget(EEAnz);
+    h->addWidget(new QLabel(QStringLiteral("Reihen")));
+    h->addStretch(1);
+    v->addLayout(h);
+
+    BGenerier = new QPushButton(QStringLiteral("Tippreihen generieren"));
+    BGenerier->setObjectName(QStringLiteral("BGenerier"));
+    verbinde(BGenerier, &TFMain::BGenerierClick);
+    v->addWidget(BGenerier);
+    return box;
+}
+
+QGroupBox* TFMain::systemBoxBauen() {
+    auto* box = new QGroupBox(QStringLiteral("Systeme"));
+    box->setObjectName(QStringLiteral("GBSysteme"));
+    auto* gitter = new QGridLayout(box);
+    gitter->setContentsMargins(6, 4, 6, 6);
+    gitter->setVerticalSpacing(4);
+
+    BVoll = new QPushButton;
+    BVoll->setObjectName(QStringLiteral("BVoll"));
+    verbinde(BVoll, &TFMain::BVollClick);
+    gitter->addWidget(BVoll, 0, 0);
+    cbOriginal = new QCheckBox(QStringLiteral("Originalabwicklung"));
+    cbOriginal->setObjectName(QStringLiteral("cbOriginal"));
+    gitter->addWidget(cbOriginal, 0, 1);
+
+    BVEW = new QPushButton;
+    BVEW->setObjectName(QStringLiteral("BVEW"));
+    gitter->addWidget(BVEW, 1, 0);
+    comboVEW = new QComboBox;
+    comboVEW->setObjectName(QStringLiteral("comboVEW"));
+    for (int l = 1; l <= VEWAnzahl; ++l)
+        comboVEW->addItem(qs(VEWBez[l]));
+    comboVEW->setCurrentIndex(-1);
+    // the buttons keep their captions; the list takes the room that is left
+    comboVEW->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboVEW->setMinimumContentsLength(10);
+    gitter->addWidget(comboVEW, 1, 1);
+    gitter->setColumnStretch(1, 1);
+    return box;
+}
+
+QWidget* TFMain::tabelleBauen() {
+    auto* platz = new QWidget;
+    platz->setObjectName(QStringLiteral("PTabelle"));
+
+    G1 = new QTableView(platz);
+    G1->setObjectName(QStringLiteral("G1"));
+    G1->setModel(g1Modell_);
+    G1->setItemDelegate(g1Delegate_);
+    tabelleEinrichten(G1);
+    G1->horizontalHeader()->setDefaultSectionSize(25);
+    spaltenBreiten(G1, {40});
+    G1->setColumnWidth(ReihenTabelle::SpalteRi, 28);
+    G1->setColumnWidth(ReihenTabelle::SpalteChance, 48);
+    G1->setColumnWidth(ReihenTabelle::SpalteQF, 40);
+    G1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    G1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const QSize groesse = tabellenGroesse(G1, SichtbareReihen, true);
+    G1->setFixedSize(groesse);
+    platz->setFixedSize(groesse);
+
+    // lies over the data rows when a full system is only held in memory
+    Pzuviel = new QLabel(QStringLiteral("Die Anzahl der gebildeten Reihen ist zu hoch, um sie "
+                                        "anzuzeigen. Sie sind intern gespeichert und können "
+                                        "gefiltert werden."),
+                         platz);
+    Pzuviel->setObjectName(QStringLiteral("Pzuviel"));
+    Pzuviel->setWordWrap(true);
+    Pzuviel->setAlignment(Qt::AlignCenter);
+    Pzuviel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Pzuviel->setMargin(16);
+    Pzuviel->setAutoFillBackground(true);
+    const int kopf = G1->horizontalHeader()->height() + G1->frameWidth();
+    Pzuviel->setGeometry(G1->frameWidth(), kopf, groesse.width() - 2 * G1->frameWidth(),
+                         groesse.height() - kopf - G1->frameWidth());
+    Pzuviel->hide();
+    return platz;
+}
+
+QWidget* TFMain::verteilungBauen() {
+    auto* platz = new QWidget;
+    auto* v = new QVBoxLayout(platz);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    v->addWidget(new QLabel(QStringLiteral("Tippzeichenverteilung")));
+
+    G2 = new QTableView;
+    G2->setObjectName(QStringLiteral("G2"));
+    G2->setModel(g2Modell_);
+    G2->setItemDelegate(new KopfspalteDelegate(G2));
+    // as wide as the row table
+    const int innen = G1->width() - 2 * G2->frameWidth();
+    const int spalte = (innen - 36) / Spiele;
+    tabelleEinrichten(G2);
+    // the headings keep their size when the counts' font shrinks
+    QFont kopf = G2->font();
+    kopf.setPointSizeF(kopf.pointSizeF());
+    G2->horizontalHeader()->setFont(kopf);
+    G2->horizontalHeader()->setDefaultSectionSize(spalte);
+    G2->setColumnWidth(0, innen - Spiele * spalte);
+    G2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    G2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    G2->setFixedSize(tabellenGroesse(G2, 3, false));
+    v->addWidget(G2);
+
+    return platz;
+}
+
+void TFMain::verteilungZeigen(const ZeichenAnzahl& anzahl) {
+    g2Modell_->setzen(anzahl);
+    // The counts keep the window's font unless the largest would not fit its
+    // cell; then the font shrinks, so that no count is cut off. The cell loses
+    // a grid line and the style's text margins.
+    int groesste = 0;
+    for (int g = 1; g <= Spiele; ++g)
+        for (int n : anzahl[g])
+            groesste = std::max(groesste, n);
+    const int rand = 2 * (G2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, G2) + 1);
+    const int platz = G2->columnWidth(1) - 1 - rand - 1;
+    G2->setFont(
+        schriftFuerBreite(G2->horizontalHeader()->font(), QString::number(groesste), platz));
+}
+
+} // namespace ombrelo

@@ -1,0 +1,41 @@
+#pragma once
+// Dialogs for tests: answers come from a queue, and every box asked for is
+// recorded with its icon, title, text and buttons.
+
+#include "app/common/Dialoge.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+namespace ombrelo {
+
+class TestDialoge : public Dialoge {
+public:
+    struct Gefragt {
+        Symbol symbol;
+        QString titel;
+        QString text;
+        Knoepfe knoepfe;
+    };
+
+    void setNextAnswer(Knopf k) { antworten_.enqueue(k); }
+    void setNextFileName(const QString& datei) { dateien_.enqueue(datei); }
+
+    const QList<Gefragt>& gefragt() const { return gefragt_; }
+    void vergessen() { gefragt_.clear(); }
+
+    Knopf meldung(QWidget* eltern, Symbol symbol, const QString& titel, const QString& text,
+                  Knoepfe knoepfe) override;
+    QString dateiOeffnen(QWidget* eltern, const QString& titel, const QString& ordner,
+                         const QString& filter) override;
+    QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& ordner,
+                           const QString& filter, const QString& endung) override;
+
+private:
+    QList<Gefragt> gefragt_;
+    QQueue<Knopf> antworten_;
+    QQueue<QString> dateien_;
+};
+
+} // namespace ombrelo

@@ -1,0 +1,556 @@
+// The main window driven as a user drives it: sliders, the one-third commands,
+// the structure display, "Tippreihen generieren" and the full system.
+
+#include "TestAnwendung.h"
+#include "TestDialoge.h"
+
+#include "app/common/ReihenModell.h"
+#include "app/common/VerteilungsModell.h"
+#include "app/main/TFMain.h"
+#include "app/main/TFrfrSlide.h"
+#include "model/Farben.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSlider>
+#include <QTableView>
+#include <QTableWidget>
+
+using namespace ombrelo;
+
+namespace {
+
+const QString Kombinationen =
+    "Die Anzahl der aufgrund der Tipp-Struktur verbleibenden Kombinationsmöglichkeiten ";
+const QString Vollsystem =
+    "\n\nIch habe daher die Tippreihen aus einem Vollsystem entwickeln lassen.";
+
+QColor farbe(Farbe f) {
+    return QColor(int(f >> 16), int((f >> 8) & 0xFF), int(f & 0xFF));
+}
+
+} // namespace
+
+class TestFMain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startZustand();
+    void streifenUndIhreSlider();
+    void festesLayout();
+    void sliderRegelnImFenster_data();
+    void sliderRegelnImFenster();
+    void vewTrefferUndKomboBox();
+    void einDrittel_data();
+    void einDrittel();
+    void generieren72();
+    void tastenImEEAnz();
+    void tausenderTrennzeichen();
+    void uebergabeAnsVollsystem_data();
+    void uebergabeAnsVollsystem();
+    void warnungUndWeiter();
+    void vollsystemImSpeicher();
+    void vollsystemInDerTabelle();
+    void grosseZaehlerPassenInsGitter();
+    void strukturQuelleUmschalten();
+    void verweigerung_data();
+    void verweigerung();
+    void leeresEEAnzImFehlerfenster();
+
+private:
+    template <typename T> T* kind(const QString& name) const { return fmain->findChild<T*>(name); }
+    TFrfrSlide* strip(int g) const { return kind<TFrfrSlide>(QString("FrfrSlide%1").arg(g)); }
+    QSlider* track(int g, int j) const {
+        return strip(g)->findChild<QSlider*>(QString("track%1").arg(j));
+    }
+    QList<int> werte(int g) const {
+        return {track(g, 0)->value(), track(g, 1)->value(), track(g, 2)->value()};
+    }
+    QString text(const QString& label) const { return kind<QLabel>(label)->text(); }
+    void klick(const QString& knopf) {
+        QTest::mouseClick(kind<QAbstractButton>(knopf), Qt::LeftButton);
+    }
+    void anzahl(const QString& zahl) {
+        auto* e = kind<QLineEdit>("EEAnz");
+        e->clear();
+        QTest::keyClicks(e, zahl);
+    }
+    // games 1..8 bankers on "1", games 9..13 two-ways "1"/"0"
+    void achtBaenkeFuenfZW() {
+        for (int g = 1; g <= 8; ++g)
+            track(g, 1)->setValue(36);
+        for (int g = 9; g <= 13; ++g)
+            track(g, 2)->setValue(0);
+    }
+    QString reihe(int r) const {
+        QString s;
+        for (int c = 1; c <= 13; ++c)
+            s += fmain->g1Modell().index(r, c).data().toString();
+        return s;
+    }
+    QString g2(int zeile, int spiel) const {
+        return fmain->g2Modell().index(zeile, spiel).data().toString();
+    }
+
+    TestDialoge* dialoge = nullptr;
+    TFMain* fmain = nullptr;
+};
+
+void TestFMain::init() {
+    dialoge = new TestDialoge;
+    fmain = new TFMain(*dialoge);
+    fmain->lauf().zufall = Zufall(20240601);
+    fmain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fmain));
+}
+
+void TestFMain::cleanup() {
+    delete fmain;
+    delete dialoge;
+    fmain = nullptr;
+    dialoge = nullptr;
+}
+
+void TestFMain::startZustand() {
+    QCOMPARE(fmain->objectName(), "FMain");
+    QCOMPARE(fmain->windowTitle(), "Ombrelo 1.2.2.0");
+    QCOMPARE(fmain->size(), QSize(1081, 710));
+
+    QCOMPARE(kind<QLineEdit>("EEAnz")->text(), "72");
+    QCOMPARE(kind<QPushButton>("BGenerier")->text(), "Tippreihen generieren");
+    QCOMPARE(kind<QCheckBox>("cbOriginal")->text(), "Originalabwicklung");
+    QVERIFY(!kind<QCheckBox>("cbOriginal")->isChecked());
+    QVERIFY(kind<QRadioButton>("RGforSlider")->isChecked());
+    QCOMPARE(kind<QRadioButton>("RGforTippreihen")->text(), "Tippreihen");
+
+    // 13 three-ways: the full system has every row, no reduced system fits
+    QCOMPARE(kind<QPushButton>("BVoll")->text(), "1.594.323 Tippreihen als Voll-System generieren");
+    QCOMPARE(kind<QPushButton>("BVEW")->text(), "x Tippreihen aus VEW-System generieren");
+    QVERIFY(!kind<QPushButton>("BVEW")->isEnabled());
+    auto* combo = kind<QComboBox>("comboVEW");
+    QCOMPARE(combo->count(), 15);
+    QCOMPARE(combo->itemText(0), "8 Tipps 8 Bänke 5 ZW");
+    QCOMPARE(combo->itemText(14), "144 Tipps 5 Bänke 4 ZW 4 DW");
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(text("PAnz"), "1.594.323");
+    QCOMPARE(text("PB"), "0");
+    QCOMPARE(text("PZW"), "0");
+    QCOMPARE(text("PDW"), "13");
+
+    // heading plus 24 numbered empty rows
+    const ReihenModell& m = fmain->g1Modell();
+    QCOMPARE(m.rowCount(), 24);
+    QCOMPARE(m.columnCount(), 17);
+    QCOMPARE(m.index(0, 0).data().toString(), "1");
+    QCOMPARE(m.index(23, 0).data().toString(), "24");
+    QCOMPARE(m.index(0, 1).data().toString(), "");
+    auto* g1 = kind<QTableView>("G1");
+    QCOMPARE(g1->model(), &m);
+    QCOMPARE(g1->columnWidth(0), 40);
+    QCOMPARE(g1->columnWidth(14), 28);
+    QCOMPARE(g1->columnWidth(15), 48);
+    QCOMPARE(g1->columnWidth(16), 40);
+    QVERIFY(!kind<QLabel>("Pzuviel")->isVisible());
+
+    QCOMPARE(kind<QTableView>("G2")->model()->rowCount(), 3);
+    QCOMPARE(kind<QTableWidget>("GRi")->item(0, 0)->text(), "Richtige I - IV:");
+    QCOMPARE(kind<QTableWidget>("GCha")->item(0, 0)->text(), "Chancen I - IV:");
+    QCOMPARE(kind<QTableWidget>("GRi")->columnCount(), 5);
+    QCOMPARE(text("LReihen"), "");
+    QCOMPARE(text("LDatei"), "");
+    QCOMPARE(text("LDatei2"), "");
+    QVERIFY(kind<QPushButton>("BDreiwege"));
+}
+
+void TestFMain::streifenUndIhreSlider() {
+    for (int g = 1; g <= 13; ++g) {
+        TFrfrSlide* s = strip(g);
+        QVERIFY2(s, qPrintable(QString("FrfrSlide%1").arg(g)));
+        QCOMPARE(s->findChild<QLabel*>("PNr")->text(), QString::number(g));
+        for (const char* name : {"PZeit", "PPaarung", "PQ1", "PQ2", "PQ3"})
+            QVERIFY2(s->findChild<QLabel*>(name), name);
+        QVERIFY(s->findChild<QPushButton*>("BDW"));
+        if (g > 1) QVERIFY(s->y() > strip(g - 1)->y());
+        // slip order "1", "0", "2", each slider right of its sign label
+        int links = 0;
+        for (int j : {1, 0, 2}) {
+            QSlider* t = track(g, j);
+            auto* label = s->findChild<QLabel*>(QString("P%1").arg(j));
+            QCOMPARE(label->text(), QString::number(j));
+            QCOMPARE(t->orientation(), Qt::Horizontal);
+            QCOMPARE(t->minimum(), 0);
+            QCOMPARE(t->maximum(), 36);
+            QCOMPARE(t->value(), 12);
+            QVERIFY(label->geometry().right() < t->x());
+            QVERIFY(label->x() > links);
+            links = t->geometry().right();
+            QCOMPARE(label->palette().color(QPalette::Window), farbe(0xFFAA00));
+        }
+    }
+}
+
+void TestFMain::festesLayout() {
+    auto* g1 = kind<QTableView>("G1");
+    const QRect vorher(g1->mapTo(fmain, QPoint(0, 0)), g1->size());
+    const QRect streifen(strip(13)->mapTo(fmain, QPoint(0, 0)), strip(13)->size());
+    fmain->resize(1400, 900);
+    QTRY_COMPARE(fmain->size(), QSize(1400, 900));
+    QCOMPARE(QRect(g1->mapTo(fmain, QPoint(0, 0)), g1->size()), vorher);
+    QCOMPARE(QRect(strip(13)->mapTo(fmain, QPoint(0, 0)), strip(13)->size()), streifen);
+    // everything fits the documented client area
+    QVERIFY(fmain->minimumSizeHint().width() <= 1081);
+    QVERIFY(fmain->minimumSizeHint().height() <= 710);
+}
+
+void TestFMain::sliderRegelnImFenster_data() {
+    QTest::addColumn<QString>("zuege"); // "j=value" moves on game 4, in order
+    QTest::addColumn<QList<int>>("nachher");
+    QTest::addColumn<Farbe>("paarung");
+    QTest::addColumn<QString>("baenkeZweiDrei");
+
+    QTest::newRow("36 macht eine Bank") << "1=36" << QList<int>{0, 36, 0} << BankFarbe << "1 0 12";
+    QTest::newRow("zwei Nullen springen auf 36")
+        << "2=0 0=0" << QList<int>{0, 36, 0} << BankFarbe << "1 0 12";
+    QTest::newRow("eine Null macht einen Zweiweg")
+        << "2=0" << QList<int>{12, 12, 0} << ZWFarbe << "0 1 12";
+    QTest::newRow("aus der Bank wird 28 und 5")
+        << "1=36 0=5" << QList<int>{5, 28, 0} << ZWFarbe << "0 1 12";
+    QTest::newRow("alle drei auf null") << "1=36 1=0" << QList<int>{0, 0, 0} << Weiss << "0 0 13";
+    QTest::newRow("Werte werden begrenzt")
+        << "0=99" << QList<int>{36, 0, 0} << BankFarbe << "1 0 12";
+}
+
+void TestFMain::sliderRegelnImFenster() {
+    QFETCH(QString, zuege);
+    QFETCH(QList<int>, nachher);
+    QFETCH(Farbe, paarung);
+    QFETCH(QString, baenkeZweiDrei);
+
+    for (const QString& zug : zuege.split(' ')) {
+        const QStringList teile = zug.split('=');
+        track(4, teile[0].toInt())->setValue(teile[1].toInt());
+    }
+    QCOMPARE(werte(4), nachher);
+    QCOMPARE(strip(4)->findChild<QLabel*>("PPaarung")->palette().color(QPalette::Window),
+             farbe(paarung));
+    for (int j = 0; j < 3; ++j) {
+        auto* label = strip(4)->findChild<QLabel*>(QString("P%1").arg(j));
+        const int v = nachher[j];
+        QCOMPARE(label->palette().color(QPalette::Window), farbe(Farben[v]));
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+                 (v >= 9 && v <= 29) ? QColor(Qt::black) : QColor(Qt::white));
+    }
+    QCOMPARE(text("PB") + " " + text("PZW") + " " + text("PDW"), baenkeZweiDrei);
+    // the other games are untouched
+    QCOMPARE(werte(3), (QList<int>{12, 12, 12}));
+    QCOMPARE(strip(3)->findChild<QLabel*>("PPaarung")->palette().color(QPalette::Window),
+             farbe(Weiss));
+}
+
+void TestFMain::vewTrefferUndKomboBox() {
+    achtBaenkeFuenfZW();
+    auto* bvew = kind<QPushButton>("BVEW");
+    auto* combo = kind<QComboBox>("comboVEW");
+    QVERIFY(bvew->isEnabled());
+    QCOMPARE(bvew->text(), "8 Tippreihen aus VEW-System generieren");
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(kind<QPushButton>("BVoll")->text(), "32 Tippreihen als Voll-System generieren");
+    QCOMPARE(text("PAnz"), "32");
+
+    // choosing a system by hand changes nothing else
+    combo->setCurrentIndex(5);
+    QVERIFY(bvew->isEnabled());
+    QCOMPARE(bvew->text(), "8 Tippreihen aus VEW-System generieren");
+    QCOMPARE(werte(9), (QList<int>{12, 12, 0}));
+
+    klick("BDreiwege");
+    QVERIFY(!bvew->isEnabled());
+    QCOMPARE(bvew->text(), "x Tippreihen aus VEW-System generieren");
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(text("PAnz"), "1.594.323");
+}
+
+void TestFMain::einDrittel_data() {
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<int>("bankAuf");
+    QTest::addColumn<QList<int>>("nachher");
+    // the nested rules snap a lone banker back before the next slider moves
+    QTest::newRow("alle, Bank auf 0") << "BDreiwege" << 0 << QList<int>{28, 12, 12};
+    QTest::newRow("alle, Bank auf 1") << "BDreiwege" << 1 << QList<int>{12, 12, 12};
+    QTest::newRow("alle, Bank auf 2") << "BDreiwege" << 2 << QList<int>{12, 12, 12};
+    QTest::newRow("Spiel, Bank auf 1") << "BDW" << 1 << QList<int>{12, 28, 12};
+    QTest::newRow("Spiel, Bank auf 0") << "BDW" << 0 << QList<int>{12, 12, 12};
+}
+
+void TestFMain::einDrittel() {
+    QFETCH(QString, knopf);
+    QFETCH(int, bankAuf);
+    QFETCH(QList<int>, nachher);
+    track(6, bankAuf)->setValue(36);
+    track(2, 0)->setValue(0); // another game, a two-way
+    kind<QLabel>("LDatei2")->setText("muster.sld");
+
+    if (knopf == "BDreiwege") {
+        klick("BDreiwege");
+        QCOMPARE(text("LDatei2"), "");
+        QCOMPARE(werte(2), (QList<int>{12, 12, 12}));
+    } else {
+        QTest::mouseClick(strip(6)->findChild<QPushButton*>("BDW"), Qt::LeftButton);
+        QCOMPARE(text("LDatei2"), "muster.sld");
+        QCOMPARE(werte(2), (QList<int>{0, 12, 12}));
+    }
+    QCOMPARE(werte(6), nachher);
+    QVERIFY(dialoge->gefragt().isEmpty());
+}
+
+void TestFMain::generieren72() {
+    anzahl("72");
+    klick("BGenerier");
+    QVERIFY(dialoge->gefragt().isEmpty());
+
+    const ReihenModell& m = fmain->g1Modell();
+    QCOMPARE(m.rowCount(), 72);
+    QCOMPARE(text("LReihen"), "72");
+    QCOMPARE(text("LDatei"), "");
+    QSet<QString> verschieden;
+    for (int r = 0; r < 72; ++r) {
+        QCOMPARE(m.index(r, 0).data().toString(), QString::number(r + 1));
+        QCOMPARE(m.index(r, 14).data().toString(), "");
+        verschieden.insert(reihe(r));
+    }
+    QCOMPARE(verschieden.size(), 72);
+    for (int spiel = 1; spiel <= 13; ++spiel)
+        for (int zeile = 0; zeile < 3; ++zeile)
+            QCOMPARE(g2(zeile, spiel), "24");
+    QVERIFY(!kind<QLabel>("Pzuviel")->isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestFMain::tastenImEEAnz() {
+    auto* e = kind<QLineEdit>("EEAnz");
+    e->clear();
+    QTest::keyClicks(e, "1a0-0 ,");
+    QCOMPARE(e->text(), "100");
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QCOMPARE(e->text(), "10");
+    QCOMPARE(fmain->g1Modell().rowCount(), 24);
+
+    // Enter runs the command
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(fmain->g1Modell().rowCount(), 10);
+    // 12/12/12 of 10 rows is 3 each; the missing row goes to "1"
+    QCOMPARE(g2(0, 7), "4");
+    QCOMPARE(g2(1, 7), "3");
+    QCOMPARE(g2(2, 7), "3");
+}
+
+void TestFMain::tausenderTrennzeichen() {
+    anzahl("1000");
+    klick("BGenerier");
+    QCOMPARE(fmain->g1Modell().rowCount(), 1000);
+    QCOMPARE(text("LReihen"), "1.000");
+}
+
+void TestFMain::uebergabeAnsVollsystem_data() {
+    QTest::addColumn<bool>("dreizehnBaenke");
+    QTest::addColumn<QString>("gewuenscht");
+    QTest::addColumn<int>("reihen");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("weniger Kombinationen")
+        << true << "100" << 1
+        << Kombinationen + "ist kleiner als die Anzahl der gewünschten Tippreihen." + Vollsystem;
+    QTest::newRow("genau so viele")
+        << false << "32" << 32
+        << Kombinationen + "entspricht exakt der Anzahl der gewünschten Tippreihen." + Vollsystem;
+}
+
+void TestFMain::uebergabeAnsVollsystem() {
+    QFETCH(bool, dreizehnBaenke);
+    QFETCH(QString, gewuenscht);
+    QFETCH(int, reihen);
+    QFETCH(QString, meldung);
+    if (dreizehnBaenke)
+        for (int g = 1; g <= 13; ++g)
+            track(g, 2)->setValue(36);
+    else
+        achtBaenkeFuenfZW();
+    anzahl(gewuenscht);
+    klick("BGenerier");
+
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QCOMPARE(dialoge->gefragt().constFirst().symbol, Dialoge::Symbol::Information);
+    QCOMPARE(dialoge->gefragt().constFirst().text, meldung);
+    QCOMPARE(fmain->g1Modell().rowCount(), reihen);
+    QCOMPARE(text("LReihen"), QString::number(reihen));
+    QCOMPARE(text("LDatei"), "Voll-System");
+    if (dreizehnBaenke) QCOMPARE(reihe(0), "2222222222222");
+}
+
+void TestFMain::warnungUndWeiter() {
+    achtBaenkeFuenfZW();
+    anzahl("13");
+    klick("BGenerier");
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QCOMPARE(dialoge->gefragt().constFirst().symbol, Dialoge::Symbol::Information);
+    QVERIFY(dialoge->gefragt().constFirst().text.contains("extrem ungünstigen"));
+    QCOMPARE(fmain->g1Modell().rowCount(), 13);
+    QCOMPARE(text("LReihen"), "13");
+    QCOMPARE(g2(0, 1), "13");
+    QCOMPARE(g2(1, 1), "");
+}
+
+void TestFMain::vollsystemImSpeicher() {
+    anzahl("72");
+    klick("BGenerier");
+    const QString erste = reihe(0);
+
+    klick("BVoll");
+    QVERIFY(dialoge->gefragt().isEmpty());
+    QVERIFY(kind<QLabel>("Pzuviel")->isVisible());
+    QCOMPARE(text("LReihen"), "1594323");
+    QCOMPARE(text("LDatei"), "Voll-System");
+    QCOMPARE(fmain->lauf().Alle13er.size(), std::size_t{1594323});
+    QCOMPARE(fmain->g1Modell().rowCount(), 72);
+    QCOMPARE(reihe(0), erste);
+
+    // new rows in the table: the note over it no longer holds
+    klick("BGenerier");
+    QVERIFY(!kind<QLabel>("Pzuviel")->isVisible());
+    QCOMPARE(fmain->lauf().Alle13er.size(), std::size_t{1594323});
+}
+
+void TestFMain::vollsystemInDerTabelle() {
+    achtBaenkeFuenfZW();
+    klick("BVoll");
+    const ReihenModell& m = fmain->g1Modell();
+    QCOMPARE(m.rowCount(), 32);
+    QCOMPARE(reihe(0), "1111111111111");
+    QCOMPARE(reihe(1), "1111111111110");
+    QCOMPARE(reihe(31), "1111111100000");
+    QCOMPARE(m.index(31, 0).data().toString(), "32");
+    QCOMPARE(text("LReihen"), "32");
+    QCOMPARE(text("LDatei"), "Voll-System");
+    QVERIFY(!kind<QLabel>("Pzuviel")->isVisible());
+    QCOMPARE(g2(0, 1), "32");
+    QCOMPARE(g2(0, 13), "16");
+    QCOMPARE(g2(1, 13), "16");
+    QCOMPARE(g2(2, 13), "");
+    QCOMPARE(fmain->lauf().TippM.size(), std::size_t{32});
+
+    // the table paints bankers and two-ways in their colours
+    auto* g1 = kind<QTableView>("G1");
+    const QImage bild = g1->viewport()->grab().toImage();
+    auto hinten = [&](int spalte) {
+        const QRect zelle = g1->visualRect(m.index(0, spalte));
+        return bild.pixelColor(zelle.topLeft() + QPoint(2, 2));
+    };
+    QCOMPARE(hinten(1), farbe(BankFarbe));
+    QCOMPARE(hinten(8), farbe(BankFarbe));
+    QCOMPARE(hinten(9), farbe(ZWFarbe));
+    QCOMPARE(hinten(13), farbe(ZWFarbe));
+}
+
+void TestFMain::grosseZaehlerPassenInsGitter() {
+    for (int g = 1; g <= 3; ++g)
+        track(g, 1)->setValue(36);
+    klick("BVoll");
+    QCOMPARE(fmain->g1Modell().rowCount(), 59049);
+    QCOMPARE(text("LReihen"), "59049");
+    QCOMPARE(g2(0, 1), "59049");
+    QCOMPARE(g2(1, 13), "19683");
+    auto* gitter = kind<QTableView>("G2");
+    const int breite = QFontMetrics(gitter->font()).horizontalAdvance("59049");
+    QVERIFY2(breite <= gitter->columnWidth(1) - 8, qPrintable(QString::number(breite)));
+    // the headings keep their size
+    QCOMPARE(gitter->horizontalHeader()->font().pointSizeF(), fmain->font().pointSizeF());
+}
+
+void TestFMain::strukturQuelleUmschalten() {
+    achtBaenkeFuenfZW();
+    klick("BVoll");
+    klick("BDreiwege");
+    QCOMPARE(text("PAnz"), "1.594.323");
+
+    klick("RGforTippreihen");
+    QCOMPARE(text("PAnz"), "32");
+    QCOMPARE(text("PB"), "8");
+    QCOMPARE(text("PZW"), "5");
+    QCOMPARE(text("PDW"), "0");
+    // slider moves leave the display with the rows
+    track(1, 0)->setValue(0);
+    QCOMPARE(text("PAnz"), "32");
+    QCOMPARE(kind<QPushButton>("BVoll")->text(), "1.062.882 Tippreihen als Voll-System generieren");
+
+    klick("RGforSlider");
+    QCOMPARE(text("PAnz"), "1.062.882");
+    QCOMPARE(text("PZW"), "1");
+    QVERIFY(dialoge->gefragt().isEmpty());
+}
+
+void TestFMain::verweigerung_data() {
+    QTest::addColumn<bool>("spielOhneZeichen");
+    QTest::addColumn<QString>("gewuenscht");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("meldung");
+    const QString keinZeichen =
+        "Für Spiel 5 ist kein Tippzeichen zugelassen.\n\nIch breche erst einmal ab.";
+    QTest::newRow("Generator, Spiel ohne Zeichen") << true << "72"
+                                                   << "BGenerier" << keinZeichen;
+    QTest::newRow("Vollsystem, Spiel ohne Zeichen") << true << "72"
+                                                    << "BVoll" << keinZeichen;
+    QTest::newRow("null Reihen")
+        << false << "0"
+        << "BGenerier"
+        << "Bitte geben Sie mindestens eine Tippreihe an.\n\nIch breche erst einmal ab.";
+}
+
+void TestFMain::verweigerung() {
+    QFETCH(bool, spielOhneZeichen);
+    QFETCH(QString, gewuenscht);
+    QFETCH(QString, knopf);
+    QFETCH(QString, meldung);
+    if (spielOhneZeichen) {
+        track(5, 0)->setValue(36);
+        track(5, 0)->setValue(0);
+        QCOMPARE(werte(5), (QList<int>{0, 0, 0}));
+    }
+    anzahl(gewuenscht);
+    klick(knopf);
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QCOMPARE(dialoge->gefragt().constFirst().symbol, Dialoge::Symbol::Fehler);
+    QCOMPARE(dialoge->gefragt().constFirst().text, meldung);
+    QCOMPARE(fmain->g1Modell().rowCount(), 24);
+    QCOMPARE(reihe(0), "");
+    QCOMPARE(text("LReihen"), "");
+    QVERIFY(fmain->lauf().Alle13er.empty());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestFMain::leeresEEAnzImFehlerfenster() {
+    kind<QLineEdit>("EEAnz")->clear();
+    klick("BGenerier");
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    const auto& box = dialoge->gefragt().constFirst();
+    QCOMPARE(box.symbol, Dialoge::Symbol::Fehler);
+    QCOMPARE(box.titel, "Ombrelo");
+    QCOMPARE(box.text, "'' ist kein gültiger Ganzzahlwert.");
+    QCOMPARE(fmain->g1Modell().rowCount(), 24);
+    QCOMPARE(text("LReihen"), "");
+
+    // the window goes on working
+    anzahl("72");
+    klick("BGenerier");
+    QCOMPARE(fmain->g1Modell().rowCount(), 72);
+    QCOMPARE(dialoge->gefragt().size(), 1);
+}
+
+OMBRELO_TEST_MAIN(TestFMain)
+#include "test_fmain.moc"
