@@ -1,5 +1,6 @@
 #include "Befehl.h"
 
+#include "generate/Generator.h"
 #include "generate/SliderRegeln.h"
 #include "model/Struktur.h"
 
@@ -68,6 +69,15 @@ TSlider sliderAusDatei(const std::string& pfad) {
     return modell.werte();
 }
 
+SystemStruktur systemAusSliderDatei(const Optionen& o) {
+    const TSlider werte = sliderAusDatei(o.wert("--slider"));
+    // a game without any sign would give no rows at all
+    if (const std::string fehler = generatorFehler(werte, 1); !fehler.empty())
+        throw Eingabefehler(fehler);
+    auto zufall = zufallAus(o);
+    return StrukturAufnehmen(werte, o.hat("--original"), *zufall);
+}
+
 ReihenDateiInhalt reihenAusDatei(const std::string& pfad) {
     std::optional<ReihenDateiInhalt> inhalt;
     try {
@@ -82,7 +92,8 @@ ReihenDateiInhalt reihenAusDatei(const std::string& pfad) {
 
 ReihenDateiInhalt tippreihenAusDatei(const std::string& pfad) {
     ReihenDateiInhalt inhalt = reihenAusDatei(pfad);
-    if (const std::string m = keinTippzeichenMeldung(inhalt, pfad); !m.empty()) throw Eingabefehler(m);
+    if (const std::string m = keinTippzeichenMeldung(inhalt, pfad); !m.empty())
+        throw Eingabefehler(m);
     return inhalt;
 }
 
@@ -95,7 +106,8 @@ TSpieltag spieltagAusDatei(const std::string& pfad) {
     if (fehler || fs::is_directory(st)) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
     std::ifstream f(pfad, std::ios::binary);
     if (!f) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
-    const std::vector<std::uint8_t> daten{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> daten{std::istreambuf_iterator<char>(f),
+                                          std::istreambuf_iterator<char>()};
     if (f.bad()) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
     SpieltagOderFehler r = spieltagAusBytes(daten, pfad);
     if (!r) throw Eingabefehler(r.fehler);

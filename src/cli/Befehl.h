@@ -1,6 +1,7 @@
 #pragma once
 // What every subcommand shares: its options, its output streams, its errors.
 
+#include "generate/Vollsystem.h"
 #include "model/ReihenDatei.h"
 #include "model/Slider.h"
 #include "model/Spieltag.h"
@@ -44,6 +45,9 @@ std::vector<std::uint8_t> dateiLesen(const std::string& pfad);
 std::unique_ptr<Zufall> zufallAus(const Optionen& o);
 // start state (all 12), then the file applied as "Positionen einlesen..." does
 TSlider sliderAusDatei(const std::string& pfad);
+// The system structure of "--slider DATEI" with "--original" and "--seed"; a
+// game without any sign is refused as the generator refuses it.
+SystemStruktur systemAusSliderDatei(const Optionen& o);
 // "--reihen DATEI" read as "Tippreihen einlesen..." reads it into the main
 // table; a missing or unreadable file is an Eingabefehler naming it. No sign
 // check: each subcommand decides what a cell without a sign means to it.

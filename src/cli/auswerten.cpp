@@ -47,7 +47,8 @@ Ergebnisse ergebnisseAus(const Optionen& o) {
 
 void zeileAusgeben(std::ostream& aus, const RangZeile& z) {
     aus << z[0];
-    for (int p = 1; p <= 4; ++p) aus << ';' << z[p];
+    for (int p = 1; p <= 4; ++p)
+        aus << ';' << z[p];
     aus << '\n';
 }
 
@@ -63,7 +64,8 @@ int auswerten(const std::vector<std::string>& args, Umgebung& u) {
     const std::optional<Auswertung> a = Auswerten(t, TippM, erg);
     for (int r = 1; r <= t.zeilen(); ++r) {
         u.aus << t.zelle(r, ReihenTabelle::SpalteNr);
-        for (int c = 1; c <= ReihenTabelle::SpalteChance; ++c) u.aus << ';' << t.zelle(r, c);
+        for (int c = 1; c <= ReihenTabelle::SpalteChance; ++c)
+            u.aus << ';' << t.zelle(r, c);
         u.aus << '\n';
     }
     // Without rows the evaluation touches nothing: the grids keep their

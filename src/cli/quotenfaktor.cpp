@@ -32,7 +32,8 @@ int quotenfaktor(const std::vector<std::string>& args, Umgebung& u) {
     QFschreiben(t, ReihenTabelle::SpalteQF, s.tendenz, QFmin, QFmax);
     for (int r = 1; r <= t.zeilen(); ++r) {
         u.aus << t.zelle(r, ReihenTabelle::SpalteNr);
-        for (int g = 1; g <= Spiele; ++g) u.aus << ';' << t.zelle(r, g);
+        for (int g = 1; g <= Spiele; ++g)
+            u.aus << ';' << t.zelle(r, g);
         u.aus << ';' << t.zelle(r, ReihenTabelle::SpalteQF) << '\n';
     }
     u.aus << "Spanne;" << spanne.LLach << ';' << spanne.LTrau << '\n';

@@ -3,7 +3,6 @@
 
 #include "Befehl.h"
 
-#include "generate/Generator.h"
 #include "generate/Vew.h"
 #include "generate/Vollsystem.h"
 #include "model/ReihenText.h"
@@ -21,11 +20,7 @@ std::string anzahl(int n, const char* einzahl, const char* mehrzahl) {
 
 int vew(const std::vector<std::string>& args, Umgebung& u) {
     const Optionen o(args, {"--original"});
-    const TSlider werte = sliderAusDatei(o.wert("--slider"));
-    if (const std::string fehler = generatorFehler(werte, 1); !fehler.empty())
-        throw Eingabefehler(fehler);
-    auto zufall = zufallAus(o);
-    const SystemStruktur s = StrukturAufnehmen(werte, o.hat("--original"), *zufall);
+    const SystemStruktur s = systemAusSliderDatei(o);
     const int l = vewPassend(s.Z, s.D);
     if (l == 0)
         throw Eingabefehler("Zur Struktur aus " + anzahl(Spiele - s.Z - s.D, "Bank", "Bänken") +

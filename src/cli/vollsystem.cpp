@@ -3,7 +3,6 @@
 
 #include "Befehl.h"
 
-#include "generate/Generator.h"
 #include "generate/Vollsystem.h"
 #include "model/ReihenText.h"
 #include "model/Zahlformat.h"
@@ -14,12 +13,7 @@ namespace ombrelo::cli {
 
 int vollsystem(const std::vector<std::string>& args, Umgebung& u) {
     const Optionen o(args, {"--original"});
-    const TSlider werte = sliderAusDatei(o.wert("--slider"));
-    // a game without any sign would give no rows at all
-    if (const std::string fehler = generatorFehler(werte, 1); !fehler.empty())
-        throw Eingabefehler(fehler);
-    auto zufall = zufallAus(o);
-    const SystemStruktur s = StrukturAufnehmen(werte, o.hat("--original"), *zufall);
+    const SystemStruktur s = systemAusSliderDatei(o);
     if (s.N >= TabellenGrenze)
         u.fehler << "Hinweis: " << formatGanz(s.N)
                  << " Tippreihen sind mehr, als die Tabelle des Programms anzeigen kann (höchstens "

@@ -1,27 +1,7 @@
 #!/usr/bin/env bash
 # The full-system and VEW subcommands of the built ombrelo-cli on the fixtures.
 # Usage: cli_systeme_test.sh PATH/TO/ombrelo-cli PATH/TO/tests/data
-set -u
-cli=$1
-data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-passed=0
-failed=0
-
-check() { # name, condition result
-    if [ "$2" -eq 0 ]; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1"
-    fi
-}
-
-run() {
-    "$cli" "$@" >"$tmp/out" 2>"$tmp/err"
-    status=$?
-}
+. "$(dirname "${BASH_SOURCE[0]}")/hilfe.sh"
 
 lines() { wc -l <"$tmp/out"; }
 distinct() { sort -u "$tmp/out" | wc -l; }
@@ -81,5 +61,4 @@ refused "vollsystem short file" "zu kurz" vollsystem --slider "$data/kurz.sld"
 refused "vew missing file" "kann nicht gelesen werden" vew --slider "$data/fehlt.sld"
 refused "vew no slider option" "fehlt" vew --original
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+ende

@@ -1,28 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built ombrelo-cli on the fixtures and checks its outputs.
 # Usage: cli_test.sh PATH/TO/ombrelo-cli PATH/TO/tests/data
-set -u
-cli=$1
-data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-passed=0
-failed=0
-
-check() { # name, condition result
-    if [ "$2" -eq 0 ]; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1"
-    fi
-}
-
-# run NAME ARGS...: stdout to $tmp/out, stderr to $tmp/err, status in $status
-run() {
-    "$cli" "$@" >"$tmp/out" 2>"$tmp/err"
-    status=$?
-}
+. "$(dirname "${BASH_SOURCE[0]}")/hilfe.sh"
 
 # generieren: 72 distinct rows, 13 signs joined by ",", CR LF
 run generieren --slider "$data/drittel.sld" --anzahl 72 --seed 5
@@ -113,5 +92,4 @@ run reihen --reihen "$tmp"
 grep -q "kann nicht gelesen werden" "$tmp/err"
 check "reihen unreadable file named" $?
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+ende

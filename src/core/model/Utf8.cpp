@@ -11,7 +11,9 @@ bool folgeByte(unsigned char b) {
     return (b & 0xC0) == 0x80;
 }
 
-void anhaengen(std::string& s, char32_t c) {
+} // namespace
+
+void utf8Anhaengen(std::string& s, char32_t c) {
     if (c < 0x80) {
         s += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -28,6 +30,8 @@ void anhaengen(std::string& s, char32_t c) {
         s += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
+
+namespace {
 
 // Length of the well-formed sequence at t[i], 0 when there is none.
 std::size_t gueltigeLaenge(std::string_view t, std::size_t i) {
@@ -98,7 +102,7 @@ std::string utf16ZuUtf8(std::string_view bytes, bool bigEndian) {
         if (c >= 0xD800 && c <= 0xDBFF && k + 1 < n) {
             const char32_t d = einheit(k + 1);
             if (d >= 0xDC00 && d <= 0xDFFF) {
-                anhaengen(s, 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00));
+                utf8Anhaengen(s, 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00));
                 ++k;
                 continue;
             }
@@ -106,7 +110,7 @@ std::string utf16ZuUtf8(std::string_view bytes, bool bigEndian) {
         if (c >= 0xD800 && c <= 0xDFFF)
             s += Ersatz;
         else
-            anhaengen(s, c);
+            utf8Anhaengen(s, c);
     }
     return s;
 }

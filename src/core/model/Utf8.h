@@ -17,6 +17,9 @@ bool istUtf8(std::string_view text);
 // becomes U+FFFD, an odd last byte is dropped.
 std::string utf16ZuUtf8(std::string_view bytes, bool bigEndian);
 
+// appends the code point c as UTF-8
+void utf8Anhaengen(std::string& s, char32_t c);
+
 // number of characters (code points); continuation bytes are not counted
 std::size_t utf8Laenge(std::string_view text);
 // byte length of the character that starts at text[i]

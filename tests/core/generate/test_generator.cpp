@@ -1,5 +1,7 @@
 #include "generate/Generator.h"
 
+#include "slider_hilfe.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,24 +11,18 @@ using namespace ombrelo;
 
 namespace {
 
-TSlider struktur(int baenke, int zweiwege) {
-    TSlider s = sliderAlle(12);
-    int g = 1;
-    for (int i = 0; i < baenke; ++i, ++g) s.v[g] = {0, 36, 0};
-    for (int i = 0; i < zweiwege; ++i, ++g) s.v[g] = {18, 18, 0};
-    return s;
-}
-
 ZeichenAnzahl zaehlen(const std::vector<Tippreihe>& rs) {
     ZeichenAnzahl n{};
     for (const auto& r : rs)
-        for (int g = 1; g <= Spiele; ++g) ++n[g][r[g - 1]];
+        for (int g = 1; g <= Spiele; ++g)
+            ++n[g][r[g - 1]];
     return n;
 }
 
 bool verschieden(const std::vector<Tippreihe>& rs) {
     std::set<std::uint32_t> codes;
-    for (const auto& r : rs) codes.insert(reihenCode(r));
+    for (const auto& r : rs)
+        codes.insert(reihenCode(r));
     return codes.size() == rs.size();
 }
 
@@ -44,7 +40,8 @@ TEST(Generator, SeventyTwoRowsAtOneThird) {
     EXPECT_TRUE(verschieden(l.reihen));
     EXPECT_EQ(l.doppanz, 0);
     const ZeichenAnzahl n = zaehlen(l.reihen);
-    for (int g = 1; g <= Spiele; ++g) EXPECT_EQ(n[g], (std::array<int, 3>{24, 24, 24}));
+    for (int g = 1; g <= Spiele; ++g)
+        EXPECT_EQ(n[g], (std::array<int, 3>{24, 24, 24}));
 }
 
 TEST(Generator, ProportionsAndCountCorrection) {
@@ -74,9 +71,9 @@ TEST(Generator, AnzahlPruefenTies) {
         std::array<int, 3> vorher, nachher;
     };
     Struktur lage;
-    for (const Fall f : {Fall{{3, 3, 3}, {3, 4, 3}},   // tie of all: "1"
-                         Fall{{4, 1, 4}, {4, 1, 5}},   // "1" smaller: "2"
-                         Fall{{5, 2, 2}, {6, 2, 2}},   // only "0" largest
+    for (const Fall f : {Fall{{3, 3, 3}, {3, 4, 3}},    // tie of all: "1"
+                         Fall{{4, 1, 4}, {4, 1, 5}},    // "1" smaller: "2"
+                         Fall{{5, 2, 2}, {6, 2, 2}},    // only "0" largest
                          Fall{{4, 4, 4}, {4, 2, 4}}}) { // too many come off "1"
         ZeichenAnzahl n{};
         n[1] = f.vorher;
@@ -94,13 +91,14 @@ TEST(Generator, ComparisonOfCombinationsWithWantedRows) {
     for (const Fall f : {Fall{8, 5, 13, Uebergabe::Keine, "extrem ungünstigen"},
                          Fall{8, 5, 7, Uebergabe::Keine, "sehr ungünstigen"},
                          Fall{8, 5, 4, Uebergabe::Keine, "in einem ungünstigen"},
-                         Fall{8, 5, 3, Uebergabe::Keine, ""},
-                         Fall{8, 5, 32, Uebergabe::Exakt, ""},
+                         Fall{8, 5, 3, Uebergabe::Keine, ""}, Fall{8, 5, 32, Uebergabe::Exakt, ""},
                          Fall{13, 0, 100, Uebergabe::Kleiner, ""}}) {
-        const GeneratorPlan p = generatorPlanen(struktur(f.baenke, f.zweiwege), f.a);
+        const GeneratorPlan p = generatorPlanen(sliderMitStruktur(f.baenke, f.zweiwege), f.a);
         EXPECT_EQ(p.uebergabe, f.uebergabe) << f.a;
-        if (*f.warnungEnthaelt) EXPECT_NE(p.warnung.find(f.warnungEnthaelt), std::string::npos) << p.warnung;
-        else EXPECT_EQ(p.warnung, "");
+        if (*f.warnungEnthaelt)
+            EXPECT_NE(p.warnung.find(f.warnungEnthaelt), std::string::npos) << p.warnung;
+        else
+            EXPECT_EQ(p.warnung, "");
     }
     EXPECT_NE(uebergabeMeldung(Uebergabe::Exakt).find("entspricht exakt"), std::string::npos);
     EXPECT_NE(uebergabeMeldung(Uebergabe::Kleiner).find("ist kleiner als"), std::string::npos);
@@ -108,25 +106,29 @@ TEST(Generator, ComparisonOfCombinationsWithWantedRows) {
 
 TEST(Generator, Refusals) {
     TSlider s = sliderAlle(12);
-    EXPECT_EQ(generatorFehler(s, 0), "Bitte geben Sie mindestens eine Tippreihe an.\n\nIch breche erst einmal ab.");
+    EXPECT_EQ(generatorFehler(s, 0),
+              "Bitte geben Sie mindestens eine Tippreihe an.\n\nIch breche erst einmal ab.");
     s.v[5] = {0, 0, 0};
-    EXPECT_EQ(generatorFehler(s, 72), "Für Spiel 5 ist kein Tippzeichen zugelassen.\n\nIch breche erst einmal ab.");
+    EXPECT_EQ(generatorFehler(s, 72),
+              "Für Spiel 5 ist kein Tippzeichen zugelassen.\n\nIch breche erst einmal ab.");
     s.v[7] = {0, 0, 0};
-    EXPECT_EQ(generatorFehler(s, 72).find("Für die Spiele 5, 7 sind kein Tippzeichen zugelassen."), 0u);
+    EXPECT_EQ(generatorFehler(s, 72).find("Für die Spiele 5, 7 sind kein Tippzeichen zugelassen."),
+              0u);
 }
 
 TEST(Generator, FillStepGivesDistinctRowsInTextOrder) {
     // 31 of 32 combinations with exact proportions: the reshuffles almost
     // never find them, so the fill step has to trick.
     Zufall z(3);
-    const GeneratorPlan p = generatorPlanen(struktur(8, 5), 31);
+    const GeneratorPlan p = generatorPlanen(sliderMitStruktur(8, 5), 31);
     const GeneratorLauf l = generatorAusfuehren(p, z);
     EXPECT_EQ(l.tryAnz, MaxTry + 1);
     EXPECT_GT(l.doppanz, 1);
     EXPECT_EQ(l.reihen.size(), 31u);
     EXPECT_TRUE(verschieden(l.reihen));
     EXPECT_TRUE(std::is_sorted(l.reihen.begin(), l.reihen.end()));
-    EXPECT_EQ(trickserMeldung(l.doppanz), "Ich habe bei " + std::to_string(l.doppanz) + " Tippreihen tricksen müssen.");
+    EXPECT_EQ(trickserMeldung(l.doppanz),
+              "Ich habe bei " + std::to_string(l.doppanz) + " Tippreihen tricksen müssen.");
     EXPECT_EQ(trickserMeldung(1), "");
 }
 

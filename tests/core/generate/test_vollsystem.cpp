@@ -1,22 +1,12 @@
 #include "generate/Vollsystem.h"
 
+#include "slider_hilfe.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace ombrelo;
-
-namespace {
-
-TSlider struktur(int baenke, int zweiwege) {
-    TSlider s = sliderAlle(12);
-    int g = 1;
-    for (int i = 0; i < baenke; ++i, ++g) s.v[g] = {0, 36, 0};
-    for (int i = 0; i < zweiwege; ++i, ++g) s.v[g] = {18, 0, 18};
-    return s;
-}
-
-} // namespace
 
 TEST(Vollsystem, ThreeWayOrderGame13Fastest) {
     Zufall z(1);
@@ -26,25 +16,29 @@ TEST(Vollsystem, ThreeWayOrderGame13Fastest) {
     VollsystemMengen(s, alle);
     ASSERT_EQ(alle.size(), 1594323u);
     const char* erste[] = {"1111111111111", "1111111111110", "1111111111112", "1111111111101"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(reihenText(*ergZuReihe(alle[i])), erste[i]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(reihenText(*ergZuReihe(alle[i])), erste[i]);
     EXPECT_EQ(reihenText(*ergZuReihe(alle.back())), "2222222222222");
 }
 
 TEST(Vollsystem, BankersAndTwoWays) {
     Zufall z(1);
-    const auto eine = VollsystemReihen(StrukturAufnehmen(struktur(13, 0), true, z));
+    const auto eine =
+        VollsystemReihen(StrukturAufnehmen(sliderMitStruktur(13, 0, {18, 0, 18}), true, z));
     ASSERT_EQ(eine.size(), 1u);
     EXPECT_EQ(reihenText(eine[0]), "1111111111111");
 
-    const auto rs = VollsystemReihen(StrukturAufnehmen(struktur(8, 5), true, z));
+    const auto rs =
+        VollsystemReihen(StrukturAufnehmen(sliderMitStruktur(8, 5, {18, 0, 18}), true, z));
     ASSERT_EQ(rs.size(), 32u);
-    for (std::size_t i = 0; i < rs.size(); ++i) EXPECT_EQ(rs[i][12], i % 2 ? 2 : 0) << i; // "0", then "2"
+    for (std::size_t i = 0; i < rs.size(); ++i)
+        EXPECT_EQ(rs[i][12], i % 2 ? 2 : 0) << i; // "0", then "2"
     EXPECT_EQ(reihenText(rs[0]), "1111111100000");
     EXPECT_EQ(reihenText(rs[31]), "1111111122222");
 }
 
 TEST(Vollsystem, SignListsForTheSystemTables) {
-    TSlider w = struktur(1, 1);
+    TSlider w = sliderMitStruktur(1, 1, {18, 0, 18});
     w.v[1] = {0, 0, 36};
     w.v[2] = {20, 0, 10};
     Zufall z(1);
@@ -63,10 +57,11 @@ TEST(Vollsystem, SignListsForTheSystemTables) {
 }
 
 TEST(Vollsystem, ColumnAssignmentInGameOrderOnlyWhenOriginal) {
-    const TSlider w = struktur(4, 9);
+    const TSlider w = sliderMitStruktur(4, 9, {18, 0, 18});
     Zufall z(9);
     const SystemStruktur orig = StrukturAufnehmen(w, true, z);
-    for (int g = 5; g <= 13; ++g) EXPECT_EQ(orig.verteil2[g], g - 4);
+    for (int g = 5; g <= 13; ++g)
+        EXPECT_EQ(orig.verteil2[g], g - 4);
     bool andereReihenfolge = false;
     for (int versuch = 0; versuch < 5 && !andereReihenfolge; ++versuch) {
         const SystemStruktur zuf = StrukturAufnehmen(w, false, z);
