@@ -4,11 +4,15 @@
 
 #include "generate/SliderRegeln.h"
 #include "model/ReihenTabelle.h"
+#include "model/Slider.h"
+#include "model/Spieltag.h"
 #include "model/Struktur.h"
 #include "model/TErg.h"
 #include "model/Tippreihe.h"
 #include "model/Zufall.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace ombrelo {
@@ -32,6 +36,17 @@ struct Lauf {
     std::vector<TErg> Alle13er;
 
     Zufall zufall;
+
+    // cells of tendency rank A, B, C ([1..3]) of the loaded matchday
+    std::array<TErg, 4> TendM{};
+    // the loaded matchday; replaced only by a complete, valid load
+    TSpieltag SpieltagLive;
+    std::string eingelesenerSpTag; // its file (UTF-8); saving writes there
+    // slider values from the matchday's tendencies ("Slider-Werte nach Quoten")
+    TSlider QSlide{};
+    // odds factors: of the rows last written into G1, and the matchday's span
+    double QFmin = 0, QFmax = 0;
+    double QFSptmin = 0, QFSptmax = 0, QFjetzt = 0;
 
     bool mitSpieltag = false; // a matchday has been loaded since start
     bool eingelesen = false;

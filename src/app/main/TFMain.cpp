@@ -6,6 +6,8 @@
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
 #include "app/common/VerteilungsModell.h"
+#include "app/common/ZellstilDelegate.h"
+#include "app/common/ZuHoch.h"
 #include "app/main/TFrfrSlide.h"
 #include "generate/Vew.h"
 
@@ -57,7 +59,6 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
 
     g1Modell_ = new ReihenModell(lauf_.G1, this);
     g2Modell_ = new VerteilungsModell(this);
-    g1Delegate_ = new ReihenDelegate(lauf_.lagen[LageTabelle], this);
 
     auto* zentrale = new QWidget;
     zentrale->setObjectName(QStringLiteral("Zentrale"));
@@ -70,6 +71,7 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     setCentralWidget(zentrale);
 
     sliderVerbinden();
+    rangGitterFaerben();
     sliderStrukturZeigen(lauf_.slider.struktur());
     resize(1081, 710);
 }
@@ -78,10 +80,9 @@ TFMain::~TFMain() {
     // the model's callbacks point into this window
     lauf_.slider.beiWert = nullptr;
     lauf_.slider.beiStruktur = nullptr;
-    // views, models and delegate read the run's state, which goes before the
+    // views, models and delegates read the run's state, which goes before the
     // base class would delete them
     delete takeCentralWidget();
-    delete g1Delegate_;
     delete g1Modell_;
     delete g2Modell_;
 }
@@ -133,12 +134,17 @@ QWidget* TFMain::linkeSpalteBauen() {
     LDatei2 = new QLabel(kopf);
     LDatei2->setObjectName(QStringLiteral("LDatei2"));
     const int dateiX = sliderX + sliderKopf->width() + 6;
-    LDatei2->setGeometry(dateiX, 4, 1 + s->BDW->x() - 4 - dateiX, 20);
+    const int knoepfeX = positionsKnoepfeBauen(kopf, 1 + s->BDW->x() - 4);
+    LDatei2->setGeometry(dateiX, 4, knoepfeX - 4 - dateiX, 20);
     BDreiwege = new QPushButton(QStringLiteral("⅓"), kopf);
     BDreiwege->setObjectName(QStringLiteral("BDreiwege"));
     BDreiwege->setToolTip(QStringLiteral("Positionen der Slider auf ein Drittel stellen"));
     BDreiwege->setGeometry(1 + s->BDW->x(), 2, s->BDW->width(), 24);
     verbinde(BDreiwege, &TFMain::BDreiwegeClick);
+
+    // the result boxes, the matchday file and the odds-factor span
+    v->addWidget(auswertungBauen());
+    v->addWidget(spieltagZeileBauen());
 
     // the counts per rank of the evaluation
     auto* raenge = new QHBoxLayout;
@@ -181,9 +187,11 @@ QWidget* TFMain::rechteSpalteBauen() {
     LDatei = new QLabel;
     LDatei->setObjectName(QStringLiteral("LDatei"));
     anzeige->addWidget(LDatei, 1);
+    anzeige->addWidget(tabellenKnoepfeBauen());
     v->addLayout(anzeige);
 
     v->addWidget(verteilungBauen());
+    v->addWidget(dateiKnoepfeBauen());
     v->addStretch(1);
     return spalte;
 }
@@ -277,6 +285,7 @@ QGroupBox* TFMain::systemBoxBauen() {
 
     BVEW = new QPushButton;
     BVEW->setObjectName(QStringLiteral("BVEW"));
+    verbinde(BVEW, &TFMain::BVEWClick);
     gitter->addWidget(BVEW, 1, 0);
     comboVEW = new QComboBox;
     comboVEW->setObjectName(QStringLiteral("comboVEW"));
@@ -298,7 +307,7 @@ QWidget* TFMain::tabelleBauen() {
     G1 = new QTableView(platz);
     G1->setObjectName(QStringLiteral("G1"));
     G1->setModel(g1Modell_);
-    G1->setItemDelegate(g1Delegate_);
+    g1Delegate_ = new ZellstilDelegate(G1, [this] { return farbKontext(); }, g1Regel);
     tabelleEinrichten(G1);
     G1->horizontalHeader()->setDefaultSectionSize(25);
     spaltenBreiten(G1, {40});
@@ -312,16 +321,7 @@ QWidget* TFMain::tabelleBauen() {
     platz->setFixedSize(groesse);
 
     // lies over the data rows when a full system is only held in memory
-    Pzuviel = new QLabel(QStringLiteral("Die Anzahl der gebildeten Reihen ist zu hoch, um sie "
-                                        "anzuzeigen. Sie sind intern gespeichert und können "
-                                        "gefiltert werden."),
-                         platz);
-    Pzuviel->setObjectName(QStringLiteral("Pzuviel"));
-    Pzuviel->setWordWrap(true);
-    Pzuviel->setAlignment(Qt::AlignCenter);
-    Pzuviel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Pzuviel->setMargin(16);
-    Pzuviel->setAutoFillBackground(true);
+    Pzuviel = zuHochPanel(platz);
     const int kopf = G1->horizontalHeader()->height() + G1->frameWidth();
     Pzuviel->setGeometry(G1->frameWidth(), kopf, groesse.width() - 2 * G1->frameWidth(),
                          groesse.height() - kopf - G1->frameWidth());
@@ -334,12 +334,16 @@ QWidget* TFMain::verteilungBauen() {
     auto* v = new QVBoxLayout(platz);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    v->addWidget(new QLabel(QStringLiteral("Tippzeichenverteilung")));
+    auto* kopfzeile = new QHBoxLayout;
+    kopfzeile->addWidget(new QLabel(QStringLiteral("Tippzeichenverteilung")));
+    kopfzeile->addStretch(1);
+    kopfzeile->addWidget(markierungBauen());
+    v->addLayout(kopfzeile);
 
     G2 = new QTableView;
     G2->setObjectName(QStringLiteral("G2"));
     G2->setModel(g2Modell_);
-    G2->setItemDelegate(new KopfspalteDelegate(G2));
+    new ZellstilDelegate(G2, [this] { return farbKontext(); }, g2Regel);
     // as wide as the row table
     const int innen = G1->width() - 2 * G2->frameWidth();
     const int spalte = (innen - 36) / Spiele;

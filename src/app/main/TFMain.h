@@ -4,6 +4,8 @@
 // The commands are split by group over TFMain_*.cpp.
 
 #include "app/main/Lauf.h"
+#include "evaluate/Ergebnisse.h"
+#include "model/Zellfarben.h"
 
 #include <QMainWindow>
 
@@ -14,15 +16,19 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QProgressBar;
 class QRadioButton;
 class QTableView;
 class QTableWidget;
+class QToolButton;
 
 namespace ombrelo {
 
@@ -30,7 +36,9 @@ class Dialoge;
 class ReihenDelegate;
 class ReihenModell;
 class TFrfrSlide;
+class TFfrAnzeigeGew;
 class VerteilungsModell;
+class ZellstilDelegate;
 
 class TFMain : public QMainWindow {
     Q_OBJECT
@@ -57,8 +65,65 @@ public:
     // finishing steps after G1 was filled from a file or a system
     void RestarbeitenA(bool auswerten);
 
+    // Row files, CSV and the clipboard (TFMain_Reihendateien.cpp)
+    void BOpen1Click();
+    void BPasteClick();
+    void BSaveClick();
+    void BSave2Click();
+    void BCopy2Click();
+    // the start-up read of the last row file; a missing file is skipped
+    void ReihenDateiBeimStart(const QString& pfad);
+
+    // Row table (TFMain_Tabelle.cpp)
+    void BSortier14Click();
+    void BSortier15Click();
+    void bsSkinSpeedButton8Click();
+    void bsSkinSpeedButton9Click();
+    void BGridDelClick();
+    void RGMarkClick();
+    // what G1's cells are painted by: the marking, layer 1, the result boxes
+    // and the tendency ranks
+    FarbKontext farbKontext() const;
+
+    // Reduced systems (TFMain_Systeme.cpp)
+    void BVEWClick();
+
+    // Start-up (TFMain_Start.cpp): the settings of the options file, then the
+    // matchday, slider file and row file it names. Called once, right after
+    // construction.
+    void beimStart();
+
+    // Matchday (TFMain_Spieltag.cpp)
+    void BOpenClick();
+    // True when fn was loaded. A missing file does nothing; a file that cannot
+    // be read or is refused is reported and the window keeps what it showed.
+    bool SpieltagEinlesen(const QString& fn);
+    void BSaveSpTagClick();
+    // what the 13 result boxes and finished boxes hold ([game 1..13])
+    ErgebnisEingaben ergebnisEingaben() const;
+
+    // Evaluation and odds factor (TFMain_Auswertung.cpp)
+    void BAuswertenClick();
+    void ETzChange(int spiel);
+    void cbFinClick(int spiel);
+    // empties the 13 result boxes
+    void bsSkinSpeedButton6Click();
+
+    // Slider-position files and window position (TFMain_Positionen.cpp)
+    void BSave3Click();
+    void BOpenPosClick();
+    // True when the file was applied. A missing file does nothing; one that
+    // cannot be read whole is reported and no slider moves.
+    bool PositionenEinlesen(const QString& datei);
+    // "Slider-Werte nach Quoten"
+    void BSliderQuotenClick();
+    // stores the window's position
+    void bsSkinSpeedButton4Click();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // asks to save changed results, then writes the settings
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     // construction (TFMain.cpp)
@@ -90,11 +155,38 @@ private:
     void quotenfaktorenSchreiben();
     void auswerten();
 
+    // row files (TFMain_Reihendateien.cpp)
+    QWidget* dateiKnoepfeBauen();
+    bool reihenDateiLaden(const QString& pfad);
+    void abgeleiteteAnzeigenLeeren();
+    bool nichtsZuSpeichern();
+    bool reihenDateiSchreiben(const QString& pfad, const std::string& bytes);
+
+    // row table (TFMain_Tabelle.cpp)
+    QWidget* tabellenKnoepfeBauen();
+    QWidget* markierungBauen();
+    void rangGitterFaerben();
+    bool sortieren(int spalte, bool absteigend, bool dezimal);
+
+    // matchday, evaluation, slider files (TFMain_Spieltag.cpp,
+    // TFMain_Auswertung.cpp, TFMain_Positionen.cpp, TFMain_Start.cpp)
+    QWidget* auswertungBauen();
+    QWidget* spieltagZeileBauen();
+    QFrame* spanneBauen();
+    // the slider-file buttons in the strips' heading, right-aligned at rechts;
+    // returns their left edge
+    int positionsKnoepfeBauen(QWidget* kopf, int rechts);
+    Ergebnisse ergebnisse() const;
+    // the odds-factor span into LLach, LTrau and the gauge; the gauge's range
+    // follows only when mitBereich
+    void spanneZeigen(bool mitBereich);
+    void einstellungenSchreiben();
+
     Dialoge& dialoge_;
     Lauf lauf_;
     ReihenModell* g1Modell_ = nullptr;
     VerteilungsModell* g2Modell_ = nullptr;
-    ReihenDelegate* g1Delegate_ = nullptr;
+    ZellstilDelegate* g1Delegate_ = nullptr; // owned by G1
 
     std::array<TFrfrSlide*, Spiele + 1> strips_{};
     QPushButton* BDreiwege = nullptr;
@@ -120,6 +212,35 @@ private:
     QTableWidget* GCha = nullptr;
     QLabel* LReihen = nullptr;
     QLabel* LDatei = nullptr;
+
+    QPushButton* BOpen1 = nullptr;
+    QPushButton* BPaste = nullptr;
+    QPushButton* BSave = nullptr;
+    QPushButton* BSave2 = nullptr;
+    QPushButton* BCopy2 = nullptr;
+
+    QButtonGroup* RGMark = nullptr;
+    QToolButton* BSortier14 = nullptr;
+    QToolButton* BSortier15 = nullptr;
+    QToolButton* bsSkinSpeedButton8 = nullptr;
+    QToolButton* bsSkinSpeedButton9 = nullptr;
+    QToolButton* BGridDel = nullptr;
+
+    std::array<TFfrAnzeigeGew*, Spiele + 1> frzeig{};
+    QPushButton* BAuswerten = nullptr;
+    QCheckBox* cbSofort = nullptr;
+    QToolButton* bsSkinSpeedButton6 = nullptr;
+    QToolButton* BOpen = nullptr;
+    QToolButton* BSaveSpTag = nullptr;
+    QLabel* LTag = nullptr;
+    QToolButton* bsSkinSpeedButton4 = nullptr;
+    QToolButton* BSave3 = nullptr;
+    QToolButton* BOpenPos = nullptr;
+    QToolButton* BSliderQuoten = nullptr;
+    QFrame* PQRange = nullptr;
+    QLabel* LLach = nullptr;
+    QLabel* LTrau = nullptr;
+    QProgressBar* Gauge1 = nullptr;
 };
 
 } // namespace ombrelo

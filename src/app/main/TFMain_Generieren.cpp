@@ -136,11 +136,4 @@ void TFMain::RestarbeitenA(bool mitAuswertung) {
     if (mitAuswertung) auswerten();
 }
 
-// The odds factor of every row in column 16; it needs the matchday's odds,
-// which this window cannot load yet.
-void TFMain::quotenfaktorenSchreiben() {}
-
-// Scoring against the results; it has nothing to score before results exist.
-void TFMain::auswerten() {}
-
 } // namespace ombrelo

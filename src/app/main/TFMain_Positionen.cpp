@@ -1,0 +1,116 @@
+// Slider-position files (".sld"): storing and applying the 39 slider values;
+// the sliders from the matchday's odds; the window position.
+
+#include "app/main/TFMain.h"
+
+#include "app/common/Bildchen.h"
+#include "app/common/DateiZugriff.h"
+#include "app/common/Dialoge.h"
+#include "app/common/Einstellungen.h"
+#include "app/common/Ordner.h"
+#include "app/common/Text.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+#include <span>
+
+namespace ombrelo {
+namespace {
+
+const QString SliderFilter = QStringLiteral("Slider-Datei (*.sld)");
+
+QToolButton* bildKnopf(QWidget* eltern, const QString& name, const QString& text,
+                       const QIcon& bild) {
+    auto* k = new QToolButton(eltern);
+    k->setObjectName(name);
+    k->setText(text);
+    k->setToolTip(text);
+    k->setIcon(bild);
+    k->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return k;
+}
+
+} // namespace
+
+int TFMain::positionsKnoepfeBauen(QWidget* kopf, int rechts) {
+    BSave3 = bildKnopf(kopf, QStringLiteral("BSave3"), QStringLiteral("Positionen speichern..."),
+                       style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BOpenPos = bildKnopf(kopf, QStringLiteral("BOpenPos"), QStringLiteral("Positionen einlesen..."),
+                         style()->standardIcon(QStyle::SP_DialogOpenButton));
+    BSliderQuoten =
+        bildKnopf(kopf, QStringLiteral("BSliderQuoten"), QStringLiteral("Slider-Werte nach Quoten"),
+                  textSymbol(QStringLiteral("%"), QColor(0x0B, 0x6F, 0x2C)));
+    int x = rechts;
+    for (QToolButton* k : {BSliderQuoten, BOpenPos, BSave3}) {
+        x -= 24;
+        k->setGeometry(x, 2, 24, 24);
+        x -= 2;
+    }
+    verbinde(BSave3, &TFMain::BSave3Click);
+    verbinde(BOpenPos, &TFMain::BOpenPosClick);
+    verbinde(BSliderQuoten, &TFMain::BSliderQuotenClick);
+    return x + 2;
+}
+
+void TFMain::BSave3Click() {
+    const QString datei = dialoge_.dateiSpeichern(this, QStringLiteral("Slider-Datei speichern"),
+                                                  OpPfad(), SliderFilter, QStringLiteral("sld"));
+    if (datei.isEmpty()) return;
+    const std::vector<std::uint8_t> bytes = sliderZuBytes(lauf_.slider.werte());
+    dateiSicherSchreiben(datei, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                           static_cast<qsizetype>(bytes.size())));
+    LDatei2->setText(ohneOrdner(datei));
+}
+
+void TFMain::BOpenPosClick() {
+    const QString datei =
+        dialoge_.dateiOeffnen(this, QStringLiteral("Slider-Datei öffnen"), OpPfad(), SliderFilter);
+    if (datei.isEmpty()) return;
+    if (!PositionenEinlesen(datei)) return;
+    const std::string pfad = QFileInfo(datei).absoluteFilePath().toStdString();
+    optionenAendern([&](OptionenDatei& d) { d.schreibe(Opt::StartPositionen, pfad); });
+}
+
+bool TFMain::PositionenEinlesen(const QString& datei) {
+    // the record is read whole before any slider moves
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = dateiBytesLesen(datei);
+    } catch (const DateiFehler& e) {
+        dialoge_.fehler(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!bytes) return false;
+    const std::optional<TSlider> werte = sliderAusBytes(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(bytes->data()), std::size_t(bytes->size())));
+    if (!werte) {
+        dialoge_.fehler(this, QStringLiteral("Die Slider-Datei \"%1\" ist zu kurz: sie enthält %2 "
+                                             "Bytes, eine Slider-Datei braucht %3.\n\n"
+                                             "Ich breche erst einmal ab.")
+                                  .arg(datei)
+                                  .arg(bytes->size())
+                                  .arg(TSliderGroesse));
+        return false;
+    }
+    LDatei2->setText(ohneOrdner(datei));
+    // in file order, each value through the slider rules; the structure once at the end
+    lauf_.slider.uebernehmen(*werte);
+    return true;
+}
+
+void TFMain::BSliderQuotenClick() {
+    if (!lauf_.eingelesen) return;
+    for (int g = 1; g <= Spiele; ++g)
+        for (int j = 0; j < 3; ++j)
+            lauf_.slider.setze(g, j, lauf_.QSlide.v[g][j]);
+    if (strukturQuelle() == 0) lauf_.slider.strukturNeu();
+}
+
+void TFMain::bsSkinSpeedButton4Click() {
+    SavePosition(objectName().toStdString(), x(), y());
+}
+
+} // namespace ombrelo

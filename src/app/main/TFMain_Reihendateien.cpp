@@ -1,0 +1,222 @@
+// Row files, CSV and the clipboard: reading the main table's rows from a text
+// or CSV file or from pasted text, saving them as either file, copying them,
+// and the start-up read of the last row file.
+
+#include "app/main/TFMain.h"
+
+#include "app/common/Befehl.h"
+#include "app/common/DateiZugriff.h"
+#include "app/common/Dialoge.h"
+#include "app/common/Einstellungen.h"
+#include "app/common/Ordner.h"
+#include "app/common/ReihenModell.h"
+#include "app/common/Tabellen.h"
+#include "app/common/Text.h"
+#include "model/ReihenDatei.h"
+#include "model/Zwischenablage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+namespace ombrelo {
+namespace {
+
+const QString NichtsZuSpeichern =
+    QStringLiteral("Es gibt nichts zu speichern.\n\nIch breche erst einmal ab.");
+
+// The rows of the file; nothing when it does not exist. A file that exists but
+// cannot be read throws DateiFehler with the message for the user.
+std::optional<ReihenDateiInhalt> dateiLesen(const QString& pfad) {
+    const std::optional<QByteArray> bytes = dateiBytesLesen(pfad);
+    if (!bytes) return std::nullopt;
+    return reihenDateiLesen(std::string_view(bytes->constData(), std::size_t(bytes->size())),
+                            ohneOrdner(pfad).toStdString());
+}
+
+QPushButton* knopf(const QString& name, const QString& text) {
+    auto* k = new QPushButton(text);
+    k->setObjectName(name);
+    return k;
+}
+
+} // namespace
+
+QWidget* TFMain::dateiKnoepfeBauen() {
+    auto* gruppe = new QWidget;
+    gruppe->setObjectName(QStringLiteral("PDateien"));
+    auto* h = new QHBoxLayout(gruppe);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(3);
+    // two lines each in a slightly smaller font, so that the five fit under
+    // the distribution grid
+    QFont schrift = gruppe->font();
+    schrift.setPointSizeF(schrift.pointSizeF() * 0.9);
+    gruppe->setFont(schrift);
+    BOpen1 = knopf(QStringLiteral("BOpen1"), QStringLiteral("Tippreihen\neinlesen..."));
+    BPaste = knopf(QStringLiteral("BPaste"), QStringLiteral("Zwischenablage\neinlesen"));
+    BSave = knopf(QStringLiteral("BSave"), QStringLiteral("Tippreihen\nspeichern..."));
+    BSave2 = knopf(QStringLiteral("BSave2"), QStringLiteral("Im CSV-Format\nspeichern..."));
+    BCopy2 = knopf(QStringLiteral("BCopy2"), QStringLiteral("Tippreihen in die\nZwischenablage"));
+    for (QPushButton* k : {BOpen1, BPaste, BSave, BSave2, BCopy2})
+        h->addWidget(k, 1);
+    verbinde(BOpen1, &TFMain::BOpen1Click);
+    verbinde(BPaste, &TFMain::BPasteClick);
+    verbinde(BSave, &TFMain::BSaveClick);
+    verbinde(BSave2, &TFMain::BSave2Click);
+    verbinde(BCopy2, &TFMain::BCopy2Click);
+    return gruppe;
+}
+
+void TFMain::BOpen1Click() {
+    const QString pfad = dialoge_.dateiOeffnen(
+        this, QStringLiteral("Tippreihendatei öffnen"), ScheinPfad(),
+        QStringLiteral("Reihen im Text-Format (*.txt);;Reihen im CSV-Format (*.csv)"));
+    if (pfad.isEmpty()) return;
+    // only a file whose rows went in is read again at the next start
+    if (!reihenDateiLaden(pfad)) return;
+    try {
+        optionenAendern(
+            [&](OptionenDatei& d) { d.schreibe(Opt::StartSpielschein, pfad.toStdString()); });
+    } catch (const DateiFehler& f) {
+        dialoge_.fehler(this, qs(f.what()));
+    }
+}
+
+void TFMain::ReihenDateiBeimStart(const QString& pfad) {
+    if (pfad.isEmpty()) return;
+    ausfuehren([&] { reihenDateiLaden(pfad); });
+}
+
+// Reads a row file into G1 and finishes the table with evaluation. True when
+// the rows went in and every game cell holds a sign. A missing file changes
+// nothing; one that cannot be read is reported and changes nothing either.
+bool TFMain::reihenDateiLaden(const QString& pfad) {
+    // released before a message box opens
+    std::optional<WarteCursor> warten(std::in_place);
+    std::optional<ReihenDateiInhalt> inhalt;
+    try {
+        inhalt = dateiLesen(pfad);
+    } catch (const DateiFehler& f) {
+        warten.reset();
+        dialoge_.fehler(this, qs(f.what()));
+        return false;
+    }
+    if (!inhalt) return false;
+
+    const std::string keinZeichen = keinTippzeichenMeldung(*inhalt, pfad.toStdString());
+    g1Modell_->aendern([&](ReihenTabelle& t) { t = std::move(inhalt->tabelle); });
+    // the table shows these rows now, not a system held only in memory
+    Pzuviel->hide();
+    LDatei->setText(ohneOrdner(pfad));
+    LReihen->setText(QString::number(lauf_.G1.zeilen()));
+    if (!keinZeichen.empty()) {
+        // The rows stay to be looked at; nothing derived from them can be
+        // computed, so nothing describes the rows that were there before.
+        abgeleiteteAnzeigenLeeren();
+        warten.reset();
+        dialoge_.fehler(this, qs(keinZeichen));
+        return false;
+    }
+
+    lauf_.anz102Real = {};
+    if (lauf_.mitSpieltag) quotenfaktorenSchreiben();
+    // Mehrwege keeps the old structure for a table without rows
+    if (lauf_.G1.zeilen() == 0)
+        abgeleiteteAnzeigenLeeren();
+    else
+        tabellenStruktur();
+    RestarbeitenA(true);
+    return true;
+}
+
+// Empties everything the window derives from the rows: the evaluation and
+// odds-factor columns, the sign counts in G2, the rows as cell sets, the rank
+// counts and the table's structure.
+void TFMain::abgeleiteteAnzeigenLeeren() {
+    Struktur& lage = lauf_.lagen[LageTabelle];
+    lage.leeren();
+    if (strukturQuelle() == 1)
+        strukturZahlenZeigen(lage.baenke(), lage.zweiwege(), lage.dreiwege());
+    // the reset also repaints the colours of the cleared structure
+    g1Modell_->aendern([](ReihenTabelle& t) {
+        for (int r = 1; r <= t.zeilen(); ++r)
+            for (int c :
+                 {ReihenTabelle::SpalteRi, ReihenTabelle::SpalteChance, ReihenTabelle::SpalteQF})
+                t.setzeZelle(r, c, {});
+    });
+    lauf_.anz102Real = {};
+    lauf_.TippM.clear();
+    verteilungZeigen(lauf_.anz102Real);
+    rangGitterLeeren(GRi);
+    rangGitterLeeren(GCha);
+}
+
+void TFMain::BPasteClick() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty()) return;
+    WarteCursor warten;
+    const std::string utf8 = text.toStdString();
+    const ReihenTabelle& g1 = lauf_.G1;
+    Einfuegen e = zwischenablageZerlegen(utf8, g1.zeilen() < 1 || g1.leer(1, 1));
+    if (!e.genommen) return;
+    if (e.tabelleLeeren) BGridDelClick();
+    int j = 0;
+    g1Modell_->aendern([&](ReihenTabelle& t) { j = einfuegenAnwenden(t, std::move(e)); });
+    Pzuviel->hide();
+    Restarbeiten(j);
+    if (j > 0 && erstesKeinTippzeichen(g1)) {
+        // Restarbeiten stopped at a cell without a sign: the pasted rows stay
+        // unprocessed, and the counts of the rows they replaced go with them.
+        abgeleiteteAnzeigenLeeren();
+        LReihen->setText(zahlText(j));
+    }
+    LDatei->setText(QStringLiteral("aus Zwischenablage"));
+}
+
+bool TFMain::nichtsZuSpeichern() {
+    const ReihenTabelle& g1 = lauf_.G1;
+    if (g1.zeilen() >= 1 && !g1.leer(1, 1)) return false;
+    dialoge_.fehler(this, NichtsZuSpeichern);
+    return true;
+}
+
+void TFMain::BSaveClick() {
+    if (nichtsZuSpeichern()) return;
+    const QString pfad =
+        dialoge_.dateiSpeichern(this, QStringLiteral("Tippreihendatei speichern"), ScheinPfad(),
+                                QStringLiteral("Tippreihen (*.txt)"), QStringLiteral("txt"));
+    if (pfad.isEmpty()) return;
+    if (reihenDateiSchreiben(pfad, GridtoSpielschein(lauf_.G1))) LDatei->setText(ohneOrdner(pfad));
+}
+
+void TFMain::BSave2Click() {
+    if (nichtsZuSpeichern()) return;
+    const QString pfad =
+        dialoge_.dateiSpeichern(this, QStringLiteral("Als CSV-Datei speichern"), ScheinPfad(),
+                                QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv"));
+    if (pfad.isEmpty()) return;
+    if (reihenDateiSchreiben(pfad, GridAlsCsv(lauf_.G1))) LDatei->setText(ohneOrdner(pfad));
+}
+
+// Through QSaveFile: a failed save is reported and leaves an existing file whole.
+bool TFMain::reihenDateiSchreiben(const QString& pfad, const std::string& bytes) {
+    try {
+        WarteCursor warten; // gone before the catch shows a message
+        dateiSicherSchreiben(pfad, QByteArray::fromStdString(bytes));
+        return true;
+    } catch (const DateiFehler& f) {
+        dialoge_.fehler(this, qs(f.what()));
+        return false;
+    }
+}
+
+void TFMain::BCopy2Click() {
+    QGuiApplication::clipboard()->setText(qs(GridinZwischenablage(lauf_.G1)));
+}
+
+} // namespace ombrelo

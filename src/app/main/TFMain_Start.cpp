@@ -1,0 +1,58 @@
+// The end of the main window's creation and its close: the settings of the
+// options file, the files it names, and the question for unsaved results.
+
+#include "app/main/TFMain.h"
+
+#include "app/common/Dialoge.h"
+#include "app/common/Einstellungen.h"
+#include "app/common/Text.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace ombrelo {
+
+void TFMain::beimStart() {
+    // Without an options file the controls keep their initial state, which
+    // is not what the keys' defaults would give.
+    const std::optional<OptionenDatei> datei = optionenLesen();
+    const OptionenDatei* d = datei ? &*datei : nullptr;
+    const MainEinstellungen e = mainEinstellungen(d);
+    cbSofort->setChecked(e.sofort);
+    cbOriginal->setChecked(e.original);
+    RGfor->button(e.struktur)->setChecked(true);
+    RGforClick();
+    EEAnz->setText(qs(e.anzahl));
+    const FensterPosition pos =
+        d ? d->position(objectName().toStdString()) : positionStandard(objectName().toStdString());
+    move(pos.links, pos.oben);
+    if (!d) return;
+
+    // in this order; a file that is gone by now is skipped without a word
+    const QString spieltag = qs(d->lese(Opt::StartSpieltag));
+    const QString positionen = qs(d->lese(Opt::StartPositionen));
+    const QString spielschein = qs(d->lese(Opt::StartSpielschein));
+    if (!spieltag.isEmpty()) ausfuehren([&] { SpieltagEinlesen(spieltag); });
+    if (!positionen.isEmpty()) ausfuehren([&] { PositionenEinlesen(positionen); });
+    if (!spielschein.isEmpty()) ReihenDateiBeimStart(spielschein);
+}
+
+void TFMain::closeEvent(QCloseEvent* ereignis) {
+    // closing is always allowed
+    if (lauf_.NeuErg &&
+        dialoge_.frageJaNein(this, qs(std::string(FrageErgebnisseSpeichern))) == Dialoge::Ja)
+        ausfuehren([this] { BSaveSpTagClick(); });
+    ausfuehren([this] { einstellungenSchreiben(); });
+    ereignis->accept();
+}
+
+void TFMain::einstellungenSchreiben() {
+    const MainEinstellungen e{EEAnz->text().toStdString(), cbOriginal->isChecked(),
+                              strukturQuelle(), cbSofort->isChecked()};
+    optionenAendern([&](OptionenDatei& d) { mainEinstellungenSchreiben(d, e); });
+}
+
+} // namespace ombrelo
