@@ -6,7 +6,7 @@
 
 #include "app/common/Befehl.h"
 #include "app/common/QtDialoge.h"
-#include "app/common/ReihenDelegate.h"
+#include "app/common/KopfspalteDelegate.h"
 #include "app/common/ReihenModell.h"
 #include "app/common/VerteilungsModell.h"
 #include "model/Helfer.h"
@@ -49,7 +49,6 @@ private Q_SLOTS:
     void reihenModellBestehtDenModellTest();
     void reihenModellUeberschriftenUndZellen();
     void verteilungZeigtZaehlerUnterIhremZeichen();
-    void delegateFaerbtSpieleNachStruktur();
     void unbehandelterFehlerEndetImFehlerfenster_data();
     void unbehandelterFehlerEndetImFehlerfenster();
     void anwendungFaengtFehlerAusEreignissen();
@@ -142,19 +141,6 @@ void TestCommon::verteilungZeigtZaehlerUnterIhremZeichen() {
 
     modell.leeren();
     QCOMPARE(text(0, 1), "");
-}
-
-void TestCommon::delegateFaerbtSpieleNachStruktur() {
-    Struktur lage;
-    ReihenDelegate delegate(lage);
-    QCOMPARE(delegate.spielFarbe(1), QColor(0xFF, 0xFF, 0xFF));
-    lage.Bank[1] = true;
-    lage.ZW[2] = true;
-    lage.Bank[3] = lage.ZW[3] = true; // a banker wins over a two-way mark
-    QCOMPARE(delegate.spielFarbe(1), QColor(0xCE, 0xFF, 0x9D));
-    QCOMPARE(delegate.spielFarbe(2), QColor(0xD2, 0xF0, 0xFF));
-    QCOMPARE(delegate.spielFarbe(3), QColor(0xCE, 0xFF, 0x9D));
-    QCOMPARE(delegate.spielFarbe(4), QColor(0xFF, 0xFF, 0xFF));
 }
 
 void TestCommon::unbehandelterFehlerEndetImFehlerfenster_data() {

@@ -5,7 +5,7 @@
 // comes from a source that is asked once per repaint of the table, not once
 // per cell.
 
-#include "app/common/ReihenDelegate.h"
+#include "app/common/KopfspalteDelegate.h"
 #include "model/Zellfarben.h"
 
 #include <functional>

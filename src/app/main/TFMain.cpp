@@ -1,7 +1,7 @@
 #include "app/main/TFMain.h"
 
 #include "app/common/Befehl.h"
-#include "app/common/ReihenDelegate.h"
+#include "app/common/KopfspalteDelegate.h"
 #include "app/common/ReihenModell.h"
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
@@ -313,7 +313,9 @@ QWidget* TFMain::tabelleBauen() {
     spaltenBreiten(G1, {40});
     G1->setColumnWidth(ReihenTabelle::SpalteRi, 28);
     G1->setColumnWidth(ReihenTabelle::SpalteChance, 48);
-    G1->setColumnWidth(ReihenTabelle::SpalteQF, 40);
+    // wide enough for factors like "2.082,3": a cut-off number would mislead
+    G1->setColumnWidth(ReihenTabelle::SpalteQF,
+                       std::max(40, G1->fontMetrics().horizontalAdvance(QStringLiteral("8.888,8")) + 10));
     G1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     G1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QSize groesse = tabellenGroesse(G1, SichtbareReihen, true);

@@ -33,7 +33,6 @@ class QToolButton;
 namespace ombrelo {
 
 class Dialoge;
-class ReihenDelegate;
 class ReihenModell;
 class TFrfrSlide;
 class TFfrAnzeigeGew;

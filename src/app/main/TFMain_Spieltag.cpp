@@ -209,7 +209,7 @@ bool TFMain::SpieltagEinlesen(const QString& fn) {
         for (int g = 1; g <= Spiele; ++g) {
             const SpielAnzeige& a = anzeige.spiele[g];
             TFrfrSlide* s = strips_[g];
-            s->PPaarung->setText(qs(a.paarung));
+            s->paarungSetzen(qs(a.paarung));
             for (int k = 1; k <= 3; ++k) {
                 s->PQ[k]->setText(qs(a.tendenz[k].text));
                 faerben(s->PQ[k], a.tendenz[k].hintergrund, a.tendenz[k].schrift);

@@ -47,6 +47,7 @@ TFrfrSlide::TFrfrSlide(int spiel, const SliderModell& slider, QWidget* eltern)
     PZeit->setWordWrap(true);
     PPaarung = feld(this, QStringLiteral("PPaarung"), {74, 2, 124, 36});
     PPaarung->setWordWrap(true);
+    paarungSchrift_ = PPaarung->font();
     for (int k = 1; k <= 3; ++k)
         PQ[k] = feld(this, QStringLiteral("PQ%1").arg(k), {200 + (k - 1) * 30, 2, 28, 36});
 
@@ -83,6 +84,17 @@ void TFrfrSlide::farbenZeigen() {
         faerben(P102[j], slider_.labelFarbe(spiel_, j),
                 slider_.labelTextWeiss(spiel_, j) ? Weiss : Schwarz);
     faerben(PPaarung, slider_.paarungFarbe(spiel_), Schwarz);
+}
+
+void TFrfrSlide::paarungSetzen(const QString& text) {
+    QFont schrift = paarungSchrift_;
+    const QRect platz = PPaarung->contentsRect().adjusted(2, 0, -2, 0);
+    while (schrift.pointSizeF() > 6 &&
+           QFontMetrics(schrift).boundingRect(platz, Qt::TextWordWrap | Qt::AlignCenter, text).height() >
+               platz.height())
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    PPaarung->setFont(schrift);
+    PPaarung->setText(text);
 }
 
 } // namespace ombrelo

@@ -5,6 +5,8 @@
 
 #include <QFrame>
 
+#include <QFont>
+
 #include <array>
 
 class QLabel;
@@ -29,6 +31,8 @@ public:
     void wertZeigen(int j);
     // Sign labels and pairing panel in the model's colours.
     void farbenZeigen();
+    // The pairing text, in a smaller font when long club names would not fit.
+    void paarungSetzen(const QString& text);
 
     QLabel* PNr;
     QLabel* PZeit;
@@ -39,6 +43,7 @@ public:
     QPushButton* BDW;
 
 private:
+    QFont paarungSchrift_;
     int spiel_;
     const SliderModell& slider_;
 };
