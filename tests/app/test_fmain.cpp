@@ -157,7 +157,9 @@ void TestFMain::startZustand() {
     QCOMPARE(g1->columnWidth(0), 40);
     QCOMPARE(g1->columnWidth(14), 28);
     QCOMPARE(g1->columnWidth(15), 48);
-    QCOMPARE(g1->columnWidth(16), 40);
+    // at least the documented 40, and wide enough that a factor is not cut off
+    QVERIFY(g1->columnWidth(16) >= 40);
+    QVERIFY(g1->columnWidth(16) > g1->fontMetrics().horizontalAdvance(QStringLiteral("2.082,3")));
     QVERIFY(!kind<QLabel>("Pzuviel")->isVisible());
 
     QCOMPARE(kind<QTableView>("G2")->model()->rowCount(), 3);
