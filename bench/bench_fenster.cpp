@@ -1,0 +1,75 @@
+// The main window's side of filling the row table: rows written into G1 by a
+// command, the finishing steps, and one paint of the visible rows. Runs
+// without a display (QT_QPA_PLATFORM=offscreen is set when none is given).
+
+#include "app/common/Anwendung.h"
+#include "app/common/QtDialoge.h"
+#include "app/main/TFMain.h"
+#include "model/ReihenText.h"
+#include "model/Tippreihe.h"
+
+#include <QFile>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace ombrelo;
+
+namespace {
+
+void zeigen(TFMain& f) {
+    // grab() paints the table as the screen would: only the visible rows
+    benchmark::DoNotOptimize(f.findChild<QTableView*>(QStringLiteral("G1"))->grab());
+}
+
+// 59,049 rows: three bankers and ten three-ways, full system into the table
+void BM_VollsystemInTabelle(benchmark::State& state) {
+    QtDialoge dialoge;
+    TFMain f(dialoge);
+    f.resize(1081, 710);
+    for (int g = 1; g <= 3; ++g) f.lauf().slider.setze(g, 1, 36);
+    for (auto _ : state) {
+        f.BVollClick();
+        zeigen(f);
+    }
+    state.counters["Reihen"] = f.lauf().G1.zeilen();
+}
+BENCHMARK(BM_VollsystemInTabelle)->Unit(benchmark::kMillisecond);
+
+// 99,999 rows read from a row file into the table (reading included)
+void BM_ReihendateiInTabelle(benchmark::State& state) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("reihen.txt"));
+    std::vector<Tippreihe> reihen;
+    for (std::uint32_t i = 0; i < 99999; ++i) reihen.push_back(reiheAusCode(i * 15u));
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) state.SkipWithError("Datei nicht schreibbar");
+    const std::string text = reihenAlsText(reihen);
+    datei.write(text.data(), static_cast<qint64>(text.size()));
+    datei.close();
+
+    QtDialoge dialoge;
+    TFMain f(dialoge);
+    f.resize(1081, 710);
+    for (auto _ : state) {
+        f.ReihenDateiBeimStart(pfad);
+        zeigen(f);
+    }
+    state.counters["Reihen"] = f.lauf().G1.zeilen();
+}
+BENCHMARK(BM_ReihendateiInTabelle)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir daten; // nothing of the user's own data folder is touched
+    qputenv("XDG_DATA_HOME", daten.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Anwendung app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
