@@ -122,7 +122,8 @@ void TestFMain::cleanup() {
 void TestFMain::startZustand() {
     QCOMPARE(fmain->objectName(), "FMain");
     QCOMPARE(fmain->windowTitle(), "Ombrelo 1.2.2.0");
-    QCOMPARE(fmain->size(), QSize(1081, 710));
+    // the client area, below the menu bar and the tool bar
+    QCOMPARE(fmain->centralWidget()->size(), QSize(1081, 710));
 
     QCOMPARE(kind<QLineEdit>("EEAnz")->text(), "72");
     QCOMPARE(kind<QPushButton>("BGenerier")->text(), "Tippreihen generieren");
@@ -208,8 +209,8 @@ void TestFMain::festesLayout() {
     QCOMPARE(QRect(g1->mapTo(fmain, QPoint(0, 0)), g1->size()), vorher);
     QCOMPARE(QRect(strip(13)->mapTo(fmain, QPoint(0, 0)), strip(13)->size()), streifen);
     // everything fits the documented client area
-    QVERIFY(fmain->minimumSizeHint().width() <= 1081);
-    QVERIFY(fmain->minimumSizeHint().height() <= 710);
+    QVERIFY(fmain->centralWidget()->minimumSizeHint().width() <= 1081);
+    QVERIFY(fmain->centralWidget()->minimumSizeHint().height() <= 710);
 }
 
 void TestFMain::sliderRegelnImFenster_data() {

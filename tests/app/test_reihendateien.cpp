@@ -179,7 +179,10 @@ void TestReihendateien::knoepfeUnterDerTabelle() {
                                                     {"BSave2", "Im CSV-Format speichern..."},
                                                     {"BCopy2", "Tippreihen in die Zwischenablage"}};
     const QRect fenster(QPoint(0, 0), QSize(1081, 710));
-    auto lage = [&](const QWidget* w) { return QRect(w->mapTo(fmain, QPoint(0, 0)), w->size()); };
+    // in the client area
+    auto lage = [&](const QWidget* w) {
+        return QRect(w->mapTo(fmain->centralWidget(), QPoint(0, 0)), w->size());
+    };
     for (const auto& [name, beschriftung] : knoepfe) {
         auto* k = kind<QPushButton>(name);
         QVERIFY2(k, qPrintable(name));

@@ -13,5 +13,11 @@ QPixmap gesicht(bool lachend, int groesse = 21);
 QIcon positionsSymbol();
 // a short text (a character or two) as the picture of a button
 QIcon textSymbol(const QString& text, const QColor& farbe = Qt::black);
+// the main window's tool bar: end the program, calendar, calculator, help, about
+QIcon beendenSymbol();
+QIcon kalenderSymbol();
+QIcon rechnerSymbol();
+QIcon hilfeSymbol();
+QIcon infoSymbol();
 
 } // namespace ombrelo

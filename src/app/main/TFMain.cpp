@@ -73,7 +73,9 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     sliderVerbinden();
     rangGitterFaerben();
     sliderStrukturZeigen(lauf_.slider.struktur());
-    resize(1081, 710);
+    // last: the window grows by the menu bar and the tool bar, so that the
+    // client area stays 1081 x 710
+    menueBauen();
 }
 
 TFMain::~TFMain() {

@@ -5,12 +5,14 @@
 
 #include "app/main/Lauf.h"
 #include "evaluate/Ergebnisse.h"
+#include "generate/Vollsystem.h"
 #include "model/Zellfarben.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -28,6 +30,7 @@ class QProgressBar;
 class QRadioButton;
 class QTableView;
 class QTableWidget;
+class QToolBar;
 class QToolButton;
 
 namespace ombrelo {
@@ -119,6 +122,16 @@ public:
     // stores the window's position
     void bsSkinSpeedButton4Click();
 
+    // Tool bar, menus and launchers (TFMain_Menue.cpp)
+    // "Programm beenden", menu "Be&enden": closes the window
+    void bsSkinSpeedButton1Click();
+    // "In&fo...", "&Rechner", "&Kalender", "&Inhalt" (help at 1010), "&Suchen..."
+    void bsSkinSpeedButton5Click();
+    void bsSkinSpeedButton11Click();
+    void bsSkinSpeedButton12Click();
+    void bsSkinSpeedButton13Click();
+    void hilfeSuchenClick();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // asks to save changed results, then writes the settings
@@ -151,6 +164,9 @@ private:
     bool EEAnzKeyPress(QKeyEvent* taste);
     int anzahlLesen() const;
     void reihenInG1(const std::vector<Tippreihe>& reihen);
+    // The structure of the sliders for a system; a game without any sign is
+    // refused with the generator's message.
+    std::optional<SystemStruktur> systemStrukturAufnehmen();
     void quotenfaktorenSchreiben();
     void auswerten();
 
@@ -180,6 +196,12 @@ private:
     // follows only when mitBereich
     void spanneZeigen(bool mitBereich);
     void einstellungenSchreiben();
+
+    // tool bar and menus (TFMain_Menue.cpp); called last in construction
+    void werkzeugleisteBauen(bool mitRechner);
+    void menueBauen();
+    // the program ends with its main window
+    void andereFensterSchliessen();
 
     Dialoge& dialoge_;
     Lauf lauf_;
@@ -240,6 +262,13 @@ private:
     QLabel* LLach = nullptr;
     QLabel* LTrau = nullptr;
     QProgressBar* Gauge1 = nullptr;
+
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* bsSkinSpeedButton1 = nullptr;
+    QToolButton* bsSkinSpeedButton5 = nullptr;
+    QToolButton* bsSkinSpeedButton11 = nullptr;
+    QToolButton* bsSkinSpeedButton12 = nullptr;
+    QToolButton* bsSkinSpeedButton13 = nullptr;
 };
 
 } // namespace ombrelo

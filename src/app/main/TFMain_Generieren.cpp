@@ -85,15 +85,21 @@ void TFMain::BGenerierClick() {
     Restarbeiten(n);
 }
 
-void TFMain::BVollClick() {
+std::optional<SystemStruktur> TFMain::systemStrukturAufnehmen() {
     const TSlider werte = lauf_.slider.werte();
     // a game without any sign would give no rows at all
     if (const std::string fehler = generatorFehler(werte, 1); !fehler.empty()) {
         dialoge_.fehler(this, qs(fehler));
-        return;
+        return std::nullopt;
     }
+    return StrukturAufnehmen(werte, cbOriginal->isChecked(), lauf_.zufall);
+}
+
+void TFMain::BVollClick() {
+    const std::optional<SystemStruktur> struktur = systemStrukturAufnehmen();
+    if (!struktur) return;
+    const SystemStruktur& s = *struktur;
     WarteCursor warten;
-    const SystemStruktur s = StrukturAufnehmen(werte, cbOriginal->isChecked(), lauf_.zufall);
     const bool zuViel = s.N >= TabellenGrenze;
     if (!zuViel) {
         reihenInG1(VollsystemReihen(s));

@@ -85,9 +85,8 @@ QToolButton* bildKnopf(const QString& name, const QString& text, const QIcon& bi
 
 } // namespace
 
-// Left the position button, "Spieltag einlesen...", "Spieltag speichern" and
-// the date label, with the note on saving below them; right the odds-factor
-// span.
+// Left "Spieltag einlesen...", "Spieltag speichern" and the date label, with
+// the note on saving below them; right the odds-factor span.
 QWidget* TFMain::spieltagZeileBauen() {
     auto* zeile = new QWidget;
     zeile->setObjectName(QStringLiteral("PSpieltag"));
@@ -101,9 +100,6 @@ QWidget* TFMain::spieltagZeileBauen() {
     links->setContentsMargins(0, 0, 0, 0);
     links->setHorizontalSpacing(3);
     links->setVerticalSpacing(1);
-    bsSkinSpeedButton4 = bildKnopf(QStringLiteral("bsSkinSpeedButton4"),
-                                   QStringLiteral("Fensterposition speichern"), positionsSymbol());
-    verbinde(bsSkinSpeedButton4, &TFMain::bsSkinSpeedButton4Click);
     BOpen = bildKnopf(QStringLiteral("BOpen"), QStringLiteral("Spieltag einlesen..."),
                       style()->standardIcon(QStyle::SP_DialogOpenButton));
     verbinde(BOpen, &TFMain::BOpenClick);
@@ -111,7 +107,7 @@ QWidget* TFMain::spieltagZeileBauen() {
                            style()->standardIcon(QStyle::SP_DialogSaveButton));
     verbinde(BSaveSpTag, &TFMain::BSaveSpTagClick);
     int spalte = 0;
-    for (QToolButton* k : {bsSkinSpeedButton4, BOpen, BSaveSpTag})
+    for (QToolButton* k : {BOpen, BSaveSpTag})
         links->addWidget(k, 0, spalte++);
 
     // beside "Spieltag speichern", in two lines

@@ -46,6 +46,7 @@ void TFMain::closeEvent(QCloseEvent* ereignis) {
         dialoge_.frageJaNein(this, qs(std::string(FrageErgebnisseSpeichern))) == Dialoge::Ja)
         ausfuehren([this] { BSaveSpTagClick(); });
     ausfuehren([this] { einstellungenSchreiben(); });
+    andereFensterSchliessen();
     ereignis->accept();
 }
 

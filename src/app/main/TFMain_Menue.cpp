@@ -1,0 +1,231 @@
+// The main window's tool bar and menus, and the launchers of the windows they
+// open. A menu item runs the same handler as the button of its command; the
+// menus offer what the window has, nothing more.
+
+#include "app/main/TFMain.h"
+
+#include "app/common/Bildchen.h"
+#include "app/common/Dialoge.h"
+#include "app/common/HilfeSeiten.h"
+#include "app/common/Rechner.h"
+#include "app/common/Starter.h"
+#include "app/common/TFHilfe.h"
+#include "app/main/TFInfo.h"
+#include "app/main/TFKal.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace ombrelo {
+namespace {
+
+QToolButton* werkzeug(const char* name, const char* tipp, const QIcon& bild) {
+    auto* k = new QToolButton;
+    k->setObjectName(QString::fromUtf8(name));
+    k->setText(QString::fromUtf8(tipp));
+    k->setToolTip(QString::fromUtf8(tipp));
+    k->setIcon(bild);
+    k->setAutoRaise(true);
+    k->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return k;
+}
+
+QMenu* menue(QWidget* eltern, const char* titel, const char* name) {
+    auto* m = new QMenu(QString::fromUtf8(titel), eltern);
+    m->setObjectName(QString::fromUtf8(name));
+    return m;
+}
+
+// Radio items that mirror a button group; choosing one clicks its button, so
+// the group's own handler runs.
+void auswahlPunkte(QMenu* m, QButtonGroup* gruppe, std::initializer_list<const char*> texte) {
+    auto* aktionen = new QActionGroup(m);
+    int id = 0;
+    for (const char* text : texte) {
+        QAction* a = m->addAction(QString::fromUtf8(text));
+        a->setCheckable(true);
+        aktionen->addAction(a);
+        QAbstractButton* knopf = gruppe->button(id);
+        QObject::connect(a, &QAction::triggered, knopf, [knopf] { knopf->click(); });
+        QObject::connect(m, &QMenu::aboutToShow, a,
+                         [a, knopf] { a->setChecked(knopf->isChecked()); });
+        ++id;
+    }
+}
+
+} // namespace
+
+void TFMain::werkzeugleisteBauen(bool mitRechner) {
+    ToolBar1 = addToolBar(QStringLiteral("Werkzeugleiste"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize(QSize(22, 22));
+    // the bar stays: hiding it would change the client area
+    ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    ToolBar1->toggleViewAction()->setEnabled(false);
+
+    bsSkinSpeedButton1 = werkzeug("bsSkinSpeedButton1", "Programm beenden", beendenSymbol());
+    bsSkinSpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bsSkinSpeedButton4 =
+        werkzeug("bsSkinSpeedButton4", "Fensterposition speichern", positionsSymbol());
+    bsSkinSpeedButton12 = werkzeug("bsSkinSpeedButton12", "Kalender", kalenderSymbol());
+    bsSkinSpeedButton11 = werkzeug("bsSkinSpeedButton11", "Rechner", rechnerSymbol());
+    bsSkinSpeedButton13 = werkzeug("bsSkinSpeedButton13", "Hilfe", hilfeSymbol());
+    bsSkinSpeedButton5 = werkzeug("bsSkinSpeedButton5", "Info", infoSymbol());
+
+    ToolBar1->addWidget(bsSkinSpeedButton1);
+    ToolBar1->addSeparator();
+    ToolBar1->addWidget(bsSkinSpeedButton4);
+    ToolBar1->addSeparator();
+    ToolBar1->addWidget(bsSkinSpeedButton12);
+    // a widget in a tool bar is hidden through its action
+    ToolBar1->addWidget(bsSkinSpeedButton11)->setVisible(mitRechner);
+    ToolBar1->addSeparator();
+    ToolBar1->addWidget(bsSkinSpeedButton13);
+    ToolBar1->addWidget(bsSkinSpeedButton5);
+
+    verbinde(bsSkinSpeedButton1, &TFMain::bsSkinSpeedButton1Click);
+    verbinde(bsSkinSpeedButton4, &TFMain::bsSkinSpeedButton4Click);
+    verbinde(bsSkinSpeedButton12, &TFMain::bsSkinSpeedButton12Click);
+    verbinde(bsSkinSpeedButton11, &TFMain::bsSkinSpeedButton11Click);
+    verbinde(bsSkinSpeedButton13, &TFMain::bsSkinSpeedButton13Click);
+    verbinde(bsSkinSpeedButton5, &TFMain::bsSkinSpeedButton5Click);
+}
+
+void TFMain::menueBauen() {
+    const bool mitRechner = rechnerProgramm().has_value();
+    werkzeugleisteBauen(mitRechner);
+
+    QMenuBar* leiste = menuBar();
+    leiste->setObjectName(QStringLiteral("MainMenu1"));
+    leiste->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    // A command's item; when it has a button, the item is disabled whenever
+    // the button is.
+    auto punkt = [this](QMenu* m, const char* text, void (TFMain::*befehl)(),
+                        QAbstractButton* knopf) {
+        QAction* a = m->addAction(QString::fromUtf8(text));
+        connect(a, &QAction::triggered, this,
+                [this, befehl] { ausfuehren([&] { (this->*befehl)(); }); });
+        if (knopf)
+            connect(m, &QMenu::aboutToShow, a, [a, knopf] { a->setEnabled(knopf->isEnabled()); });
+        return a;
+    };
+
+    QMenu* datei = menue(leiste, "&Datei", "MDatei");
+    punkt(datei, "Be&enden", &TFMain::bsSkinSpeedButton1Click, bsSkinSpeedButton1)
+        ->setShortcut(QKeySequence::Quit);
+
+    QMenu* spieltag = menue(leiste, "S&pieltag", "MSpieltag");
+    punkt(spieltag, "Spieltag &einlesen...", &TFMain::BOpenClick, BOpen);
+    punkt(spieltag, "Spieltag &speichern", &TFMain::BSaveSpTagClick, BSaveSpTag);
+    spieltag->addSeparator();
+    punkt(spieltag, "Tippreihen &auswerten", &TFMain::BAuswertenClick, BAuswerten);
+    punkt(spieltag, "Ergebnisse &löschen", &TFMain::bsSkinSpeedButton6Click, bsSkinSpeedButton6);
+
+    QMenu* reihen = menue(leiste, "&Tippreihen", "MTippreihen");
+    punkt(reihen, "Tippreihen &generieren", &TFMain::BGenerierClick, BGenerier);
+    punkt(reihen, "Tippreihen als &Vollsystem generieren", &TFMain::BVollClick, BVoll);
+    punkt(reihen, "Tippreihen aus VE&W-System generieren", &TFMain::BVEWClick, BVEW);
+    reihen->addSeparator();
+    punkt(reihen, "Tippreihen &einlesen...", &TFMain::BOpen1Click, BOpen1);
+    punkt(reihen, "Zwischenablage e&inlesen", &TFMain::BPasteClick, BPaste);
+    punkt(reihen, "Tippreihen &speichern...", &TFMain::BSaveClick, BSave);
+    punkt(reihen, "Im &CSV-Format speichern...", &TFMain::BSave2Click, BSave2);
+    punkt(reihen, "Tippreihen in die Zwischenablage &kopieren", &TFMain::BCopy2Click, BCopy2);
+    reihen->addSeparator();
+    QMenu* sortieren = menue(reihen, "Tabelle s&ortieren", "MSortieren");
+    reihen->addMenu(sortieren);
+    punkt(sortieren, "Nach &Richtigen", &TFMain::BSortier14Click, BSortier14);
+    punkt(sortieren, "Nach &Chancen", &TFMain::BSortier15Click, BSortier15);
+    punkt(sortieren, "Nach &Quotenfaktor", &TFMain::bsSkinSpeedButton9Click, bsSkinSpeedButton9);
+    punkt(sortieren, "In &ursprünglicher Reihenfolge", &TFMain::bsSkinSpeedButton8Click,
+          bsSkinSpeedButton8);
+    QMenu* markierung = menue(reihen, "Tabellen&markierung", "MMarkierung");
+    reihen->addMenu(markierung);
+    auswahlPunkte(markierung, RGMark, {"&Bänke und ZW", "&Tendenz A B C"});
+    punkt(reihen, "Tabelle &leeren", &TFMain::BGridDelClick, BGridDel);
+
+    QMenu* slider = menue(leiste, "&Slider", "MSlider");
+    punkt(slider, "Positionen der Slider auf ein &Drittel stellen", &TFMain::BDreiwegeClick,
+          BDreiwege);
+    punkt(slider, "Positionen der Slider entprechend den &Quoten einstellen",
+          &TFMain::BSliderQuotenClick, BSliderQuoten);
+    slider->addSeparator();
+    punkt(slider, "Positionen der Slider &speichern...", &TFMain::BSave3Click, BSave3);
+    punkt(slider, "Positionen der Slider &einlesen...", &TFMain::BOpenPosClick, BOpenPos);
+    slider->addSeparator();
+    QMenu* struktur = menue(slider, "&Tipp-Struktur für", "MStruktur");
+    slider->addMenu(struktur);
+    auswahlPunkte(struktur, RGfor, {"&Slider", "&Tippreihen"});
+
+    QMenu* fenster = menue(leiste, "&Fenster", "MFenster");
+    punkt(fenster, "&Kalender", &TFMain::bsSkinSpeedButton12Click, bsSkinSpeedButton12);
+    punkt(fenster, "&Rechner", &TFMain::bsSkinSpeedButton11Click, bsSkinSpeedButton11)
+        ->setVisible(mitRechner);
+    fenster->addSeparator();
+    punkt(fenster, "Fenster&position speichern", &TFMain::bsSkinSpeedButton4Click,
+          bsSkinSpeedButton4);
+
+    QMenu* hilfe = menue(leiste, "&Hilfe", "MHilfe");
+    punkt(hilfe, "&Inhalt", &TFMain::bsSkinSpeedButton13Click, bsSkinSpeedButton13)
+        ->setShortcut(QKeySequence::HelpContents);
+    punkt(hilfe, "&Suchen...", &TFMain::hilfeSuchenClick, nullptr);
+    hilfe->addSeparator();
+    punkt(hilfe, "In&fo...", &TFMain::bsSkinSpeedButton5Click, bsSkinSpeedButton5);
+
+    for (QMenu* m : {datei, spieltag, reihen, slider, fenster, hilfe})
+        leiste->addMenu(m);
+
+    // the window grows by the bars; the client area stays 1081 x 710
+    resize(1081, 710 + leiste->sizeHint().height() + ToolBar1->sizeHint().height());
+}
+
+void TFMain::bsSkinSpeedButton1Click() {
+    close();
+}
+
+void TFMain::bsSkinSpeedButton5Click() {
+    fensterStarten<TFInfo>(QStringLiteral("FInfo"), [] { return new TFInfo; });
+}
+
+void TFMain::bsSkinSpeedButton11Click() {
+    if (!rechnerStarten())
+        dialoge_.fehler(this, QStringLiteral("Der Rechner lässt sich nicht starten.\n\n"
+                                             "Ich breche erst einmal ab."));
+}
+
+void TFMain::bsSkinSpeedButton12Click() {
+    fensterStarten<TFKal>(QStringLiteral("FKal"), [this] { return new TFKal(dialoge_); });
+}
+
+void TFMain::bsSkinSpeedButton13Click() {
+    hilfeZeigen(Hilfe::Hauptfenster);
+}
+
+void TFMain::hilfeSuchenClick() {
+    hilfeSucheZeigen();
+}
+
+void TFMain::andereFensterSchliessen() {
+    QList<QPointer<QWidget>> offen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType art = w->windowType();
+        if (w != this && w->isVisible() && (art == Qt::Window || art == Qt::Dialog))
+            offen.append(w);
+    }
+    for (const QPointer<QWidget>& w : offen)
+        if (w) w->close();
+}
+
+} // namespace ombrelo

@@ -1,0 +1,555 @@
+// The main window's menus and tool bar: every item and its accelerator, items
+// running the handlers of their buttons, the launchers, closing through
+// "Be&enden", and the program's start-up sequence up to the event loop.
+
+#include "TestAnwendung.h"
+
+#include "FMainTestHilfe.h"
+
+#include "app/common/Starter.h"
+#include "app/common/TFHilfe.h"
+#include "app/main/Programmstart.h"
+#include "app/main/TFStart.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <stdexcept>
+
+using namespace ombrelo;
+
+namespace {
+
+// The offscreen platform warns at every raise and at every opacity step of a
+// fade; those lines would bury the test's own output.
+QtMessageHandler testAusgabe = nullptr;
+void ohnePlattformWarnungen(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+    if (text.startsWith("This plugin does not support")) return;
+    testAusgabe(typ, ort, text);
+}
+
+// "Menu/Item" for every visible item, submenus as "Menu/Submenu/Item",
+// separators as "Menu/-"
+void menueZeilen(const QList<QAction*>& aktionen, const QString& vorne, QStringList& zeilen) {
+    for (QAction* a : aktionen) {
+        if (!a->isVisible()) continue;
+        if (a->isSeparator()) {
+            zeilen << vorne + "-";
+            continue;
+        }
+        zeilen << vorne + a->text();
+        if (a->menu()) menueZeilen(a->menu()->actions(), vorne + a->text() + "/", zeilen);
+    }
+}
+
+int anzahlFenster(const QString& name) {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) ++n;
+    return n;
+}
+
+void alleFensterSchliessen() {
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget()) fenster.append(w);
+    for (const QPointer<QWidget>& w : fenster)
+        delete w.data();
+}
+
+void ausfuehrbar(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+Anwendung& anwendung() {
+    return *static_cast<Anwendung*>(QCoreApplication::instance());
+}
+
+} // namespace
+
+class TestHauptmenue : public FMainTest {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testAusgabe = qInstallMessageHandler(&ohnePlattformWarnungen); }
+    void cleanupTestCase() { qInstallMessageHandler(testAusgabe); }
+    void init();
+    void cleanup();
+
+    void alleMenuepunkte();
+    void leistenUeberDerClientFlaeche();
+    void punkteRufenDieBefehleDerKnoepfe();
+    void punktAusWieSeinKnopf();
+    void auswahlPunkteFolgenDenKnoepfen();
+    void starterHaltenEinFenster_data();
+    void starterHaltenEinFenster();
+    void f1OeffnetDieHilfe();
+    void rechnerNurWennVorhanden();
+    void beenden_data();
+    void beenden();
+
+    void startAblauf();
+    void startLaedtAusDenOptionen();
+    void startTrotzFehler();
+
+private:
+    // the item at "Menu/Item" or "Menu/Submenu/Item"
+    QAction* punkt(const QString& pfad) const {
+        QList<QAction*> aktionen = fmain->menuBar()->actions();
+        QAction* gefunden = nullptr;
+        for (const QString& teil : pfad.split('/')) {
+            gefunden = nullptr;
+            for (QAction* a : aktionen)
+                if (a->text() == teil) gefunden = a;
+            if (!gefunden) return nullptr;
+            if (gefunden->menu()) aktionen = gefunden->menu()->actions();
+        }
+        return gefunden;
+    }
+    // as the user does: the menu opens, then the item is chosen
+    void waehlen(const QString& pfad) {
+        QAction* a = punkt(pfad);
+        QVERIFY2(a, qPrintable(pfad));
+        const QStringList teile = pfad.split('/');
+        for (int i = 1; i < teile.size(); ++i)
+            Q_EMIT punkt(teile.mid(0, i).join('/'))->menu()->aboutToShow();
+        a->trigger();
+    }
+    QList<int> werte(int g) const {
+        return {track(g, 0)->value(), track(g, 1)->value(), track(g, 2)->value()};
+    }
+
+    QTemporaryDir* leererPfad = nullptr;
+    QByteArray alterPfad;
+};
+
+void TestHauptmenue::init() {
+    // no calculator on PATH unless a test puts one there
+    alterPfad = qgetenv("PATH");
+    leererPfad = new QTemporaryDir;
+    qputenv("PATH", leererPfad->path().toLocal8Bit());
+    anlegen();
+}
+
+void TestHauptmenue::cleanup() {
+    weg();
+    alleFensterSchliessen();
+    qputenv("PATH", alterPfad);
+    delete leererPfad;
+    leererPfad = nullptr;
+}
+
+void TestHauptmenue::alleMenuepunkte() {
+    QStringList zeilen;
+    menueZeilen(fmain->menuBar()->actions(), QString(), zeilen);
+    const QStringList erwartet = {
+        "&Datei",
+        "&Datei/Be&enden",
+        "S&pieltag",
+        "S&pieltag/Spieltag &einlesen...",
+        "S&pieltag/Spieltag &speichern",
+        "S&pieltag/-",
+        "S&pieltag/Tippreihen &auswerten",
+        "S&pieltag/Ergebnisse &löschen",
+        "&Tippreihen",
+        "&Tippreihen/Tippreihen &generieren",
+        "&Tippreihen/Tippreihen als &Vollsystem generieren",
+        "&Tippreihen/Tippreihen aus VE&W-System generieren",
+        "&Tippreihen/-",
+        "&Tippreihen/Tippreihen &einlesen...",
+        "&Tippreihen/Zwischenablage e&inlesen",
+        "&Tippreihen/Tippreihen &speichern...",
+        "&Tippreihen/Im &CSV-Format speichern...",
+        "&Tippreihen/Tippreihen in die Zwischenablage &kopieren",
+        "&Tippreihen/-",
+        "&Tippreihen/Tabelle s&ortieren",
+        "&Tippreihen/Tabelle s&ortieren/Nach &Richtigen",
+        "&Tippreihen/Tabelle s&ortieren/Nach &Chancen",
+        "&Tippreihen/Tabelle s&ortieren/Nach &Quotenfaktor",
+        "&Tippreihen/Tabelle s&ortieren/In &ursprünglicher Reihenfolge",
+        "&Tippreihen/Tabellen&markierung",
+        "&Tippreihen/Tabellen&markierung/&Bänke und ZW",
+        "&Tippreihen/Tabellen&markierung/&Tendenz A B C",
+        "&Tippreihen/Tabelle &leeren",
+        "&Slider",
+        "&Slider/Positionen der Slider auf ein &Drittel stellen",
+        "&Slider/Positionen der Slider entprechend den &Quoten einstellen",
+        "&Slider/-",
+        "&Slider/Positionen der Slider &speichern...",
+        "&Slider/Positionen der Slider &einlesen...",
+        "&Slider/-",
+        "&Slider/&Tipp-Struktur für",
+        "&Slider/&Tipp-Struktur für/&Slider",
+        "&Slider/&Tipp-Struktur für/&Tippreihen",
+        "&Fenster",
+        "&Fenster/&Kalender", // "&Rechner" is hidden: no calculator on PATH
+        "&Fenster/-",
+        "&Fenster/Fenster&position speichern",
+        "&Hilfe",
+        "&Hilfe/&Inhalt",
+        "&Hilfe/&Suchen...",
+        "&Hilfe/-",
+        "&Hilfe/In&fo...",
+    };
+    QCOMPARE(zeilen, erwartet);
+
+    // within a menu (and in the menu bar) every accelerator leads to one item
+    QList<QList<QAction*>> ebenen{fmain->menuBar()->actions()};
+    for (qsizetype i = 0; i < ebenen.size(); ++i)
+        for (QAction* a : ebenen[i])
+            if (a->menu()) ebenen << a->menu()->actions();
+    QCOMPARE(ebenen.size(), 1 + 6 + 3);
+    for (const QList<QAction*>& ebene : ebenen) {
+        QString buchstaben;
+        for (QAction* a : ebene) {
+            if (a->isSeparator()) continue;
+            const qsizetype stelle = a->text().indexOf('&');
+            QVERIFY2(stelle >= 0 && stelle + 1 < a->text().size(), qPrintable(a->text()));
+            const QChar c = a->text().at(stelle + 1).toLower();
+            QVERIFY2(!buchstaben.contains(c), qPrintable(a->text()));
+            buchstaben += c;
+        }
+    }
+    QCOMPARE(punkt("&Datei/Be&enden")->shortcut(), QKeySequence(QKeySequence::Quit));
+}
+
+void TestHauptmenue::leistenUeberDerClientFlaeche() {
+    auto* leiste = kind<QToolBar>("ToolBar1");
+    QVERIFY(leiste && leiste->isVisible());
+    QWidget* client = fmain->centralWidget();
+    QCOMPARE(client->size(), QSize(1081, 710));
+    QCOMPARE(fmain->height(), fmain->menuBar()->height() + leiste->height() + 710);
+    // menu bar, tool bar and client area one below the other
+    QVERIFY(fmain->menuBar()->geometry().bottom() < leiste->geometry().top());
+    QVERIFY(leiste->geometry().bottom() < client->geometry().top());
+
+    const QList<QPair<QString, QString>> knoepfe = {
+        {"bsSkinSpeedButton1", "Programm beenden"},
+        {"bsSkinSpeedButton4", "Fensterposition speichern"},
+        {"bsSkinSpeedButton12", "Kalender"},
+        {"bsSkinSpeedButton13", "Hilfe"},
+        {"bsSkinSpeedButton5", "Info"}};
+    QRect vorige;
+    for (const auto& [name, tipp] : knoepfe) {
+        auto* k = kind<QToolButton>(name);
+        QVERIFY2(k && k->isVisible(), qPrintable(name));
+        QCOMPARE(k->parentWidget(), leiste);
+        QCOMPARE(k->toolTip(), tipp);
+        QVERIFY(!k->icon().isNull());
+        QVERIFY2(leiste->rect().contains(k->geometry()), qPrintable(name));
+        QVERIFY2(!k->geometry().intersects(vorige), qPrintable(name));
+        vorige = k->geometry();
+    }
+    QCOMPARE(kind<QToolButton>("bsSkinSpeedButton1")->text(), "Programm beenden");
+    QCOMPARE(kind<QToolButton>("bsSkinSpeedButton1")->toolButtonStyle(),
+             Qt::ToolButtonTextBesideIcon);
+}
+
+void TestHauptmenue::punkteRufenDieBefehleDerKnoepfe() {
+    // one third: every slider at 12, the slider file's label emptied
+    const QString sld = OpPfad() + "probe.sld";
+    track(4, 1)->setValue(36);
+    track(7, 2)->setValue(0);
+    dialoge->setNextFileName(sld);
+    waehlen("&Slider/Positionen der Slider &speichern...");
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QCOMPARE(dialoge->gefragt()[0].titel, "Slider-Datei speichern");
+    QCOMPARE(dateiInhalt(sld).size(), 156);
+    QCOMPARE(text("LDatei2"), "probe.sld");
+
+    waehlen("&Slider/Positionen der Slider auf ein &Drittel stellen");
+    for (int g = 1; g <= 13; ++g)
+        QCOMPARE(werte(g), (QList<int>{12, 12, 12}));
+    QCOMPARE(text("LDatei2"), "");
+
+    dialoge->setNextFileName(sld);
+    waehlen("&Slider/Positionen der Slider &einlesen...");
+    QCOMPARE(werte(4), (QList<int>{0, 36, 0}));
+    QCOMPARE(werte(7), (QList<int>{12, 12, 0}));
+    QCOMPARE(text("LDatei2"), "probe.sld");
+
+    waehlen("&Tippreihen/Tippreihen &generieren");
+    QCOMPARE(text("LReihen"), "72");
+    QCOMPARE(zelle(1, 4), "1"); // the banker of game 4
+    waehlen("&Tippreihen/Tabelle &leeren");
+    QCOMPARE(text("LReihen"), "");
+    QCOMPARE(zelle(1, 4), "");
+
+    dialoge->setNextFileName(spieltagKopie("beendet.sptag"));
+    waehlen("S&pieltag/Spieltag &einlesen...");
+    QCOMPARE(text("LTag"), "06.03.2021");
+    QCOMPARE(meldungen(), QStringList());
+}
+
+void TestHauptmenue::punktAusWieSeinKnopf() {
+    // 13 three-ways: no reduced system fits, its button is disabled
+    auto* knopf = kind<QPushButton>("BVEW");
+    QVERIFY(!knopf->isEnabled());
+    waehlen("&Tippreihen/Tippreihen aus VE&W-System generieren");
+    QVERIFY(!punkt("&Tippreihen/Tippreihen aus VE&W-System generieren")->isEnabled());
+    QCOMPARE(text("LReihen"), "");
+
+    // eight bankers and five two-ways fit a system: the item follows the button
+    QVERIFY(fmain->PositionenEinlesen(testdatei("acht-baenke-fuenf-zw.sld")));
+    QVERIFY(knopf->isEnabled());
+    waehlen("&Tippreihen/Tippreihen aus VE&W-System generieren");
+    QVERIFY(punkt("&Tippreihen/Tippreihen aus VE&W-System generieren")->isEnabled());
+    QCOMPARE(text("LDatei"), "VEW-System");
+}
+
+void TestHauptmenue::auswahlPunkteFolgenDenKnoepfen() {
+    // the structure display: the item clicks the radio button, whose handler
+    // recomputes the display
+    QVERIFY(kind<QRadioButton>("RGforTippreihen")->isChecked());
+    track(1, 1)->setValue(36); // the display shows the rows, so this changes nothing there
+    const QString vorher = text("PAnz");
+    waehlen("&Slider/&Tipp-Struktur für/&Slider");
+    QVERIFY(kind<QRadioButton>("RGforSlider")->isChecked());
+    QCOMPARE(text("PAnz"), "531.441");
+    QVERIFY(vorher != "531.441");
+    // and the menu shows what the buttons show
+    klick("RGforTippreihen");
+    Q_EMIT punkt("&Slider/&Tipp-Struktur für")->menu()->aboutToShow();
+    QVERIFY(punkt("&Slider/&Tipp-Struktur für/&Tippreihen")->isChecked());
+    QVERIFY(!punkt("&Slider/&Tipp-Struktur für/&Slider")->isChecked());
+
+    waehlen("&Tippreihen/Tabellen&markierung/&Tendenz A B C");
+    QVERIFY(kind<QRadioButton>("RGMark1")->isChecked());
+}
+
+void TestHauptmenue::starterHaltenEinFenster_data() {
+    QTest::addColumn<QString>("knopf"); // empty: the command has no button
+    QTest::addColumn<QString>("menuePunkt");
+    QTest::addColumn<QString>("fenster");
+    QTest::newRow("Kalender") << "bsSkinSpeedButton12"
+                              << "&Fenster/&Kalender"
+                              << "FKal";
+    QTest::newRow("Info") << "bsSkinSpeedButton5"
+                          << "&Hilfe/In&fo..."
+                          << "FInfo";
+    QTest::newRow("Hilfe") << "bsSkinSpeedButton13"
+                           << "&Hilfe/&Inhalt"
+                           << "FHilfe";
+    QTest::newRow("Suchen") << ""
+                            << "&Hilfe/&Suchen..."
+                            << "FHilfe";
+}
+
+void TestHauptmenue::starterHaltenEinFenster() {
+    QFETCH(QString, knopf);
+    QFETCH(QString, menuePunkt);
+    QFETCH(QString, fenster);
+    auto starten = [&](bool ueberKnopf) {
+        if (ueberKnopf && !knopf.isEmpty())
+            klick(knopf);
+        else
+            waehlen(menuePunkt);
+    };
+
+    starten(true);
+    QWidget* erstes = offenesFenster(fenster);
+    QVERIFY(erstes);
+    QVERIFY(QTest::qWaitForWindowExposed(erstes));
+    // the main window in front again, then the second launch
+    fmain->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), fmain.get());
+    starten(false);
+    QCOMPARE(offenesFenster(fenster), erstes);
+    QCOMPARE(anzahlFenster(fenster), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), erstes);
+    QVERIFY(meldungen().isEmpty());
+
+    if (auto* hilfe = qobject_cast<TFHilfe*>(erstes)) {
+        if (knopf.isEmpty()) {
+            QVERIFY(hilfe->findChild<QWidget*>("ESuche")->isVisible());
+        } else {
+            QCOMPARE(hilfe->seite().fileName(), "hauptfenster.html");
+            QCOMPARE(hilfe->findChild<QTextBrowser*>("Browser")->documentTitle(),
+                     "Das Hauptfenster");
+        }
+    }
+}
+
+void TestHauptmenue::f1OeffnetDieHilfe() {
+    fmain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fmain.get()));
+    QTest::keyClick(fmain.get(), Qt::Key_F1);
+    auto* hilfe = qobject_cast<TFHilfe*>(offenesFenster("FHilfe"));
+    QVERIFY(hilfe);
+    QCOMPARE(hilfe->seite().fileName(), "hauptfenster.html");
+}
+
+void TestHauptmenue::rechnerNurWennVorhanden() {
+    QVERIFY(!kind<QToolButton>("bsSkinSpeedButton11")->isVisible());
+    QVERIFY(!punkt("&Fenster/&Rechner")->isVisible());
+
+    // a calculator on PATH when the window is created
+    const QString merker = leererPfad->filePath("gestartet");
+    ausfuehrbar(leererPfad->filePath("galculator"),
+                "#!/bin/sh\n: > '" + merker.toLocal8Bit() + "'\n");
+    weg();
+    starten();
+    auto* knopf = kind<QToolButton>("bsSkinSpeedButton11");
+    QVERIFY(knopf->isVisible());
+    QCOMPARE(knopf->toolTip(), "Rechner");
+    QVERIFY(punkt("&Fenster/&Rechner")->isVisible());
+    waehlen("&Fenster/&Rechner");
+    QTRY_VERIFY(QFile::exists(merker));
+    QCOMPARE(meldungen(), QStringList());
+
+    // gone by the time it is asked for: the user is told
+    QFile::remove(leererPfad->filePath("galculator"));
+    klick("bsSkinSpeedButton11");
+    QCOMPARE(meldungen(),
+             QStringList{"Der Rechner lässt sich nicht starten.\n\nIch breche erst einmal ab."});
+}
+
+void TestHauptmenue::beenden_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<bool>("aendern");
+    QTest::newRow("Be&enden") << "menue" << true;
+    QTest::newRow("Programm beenden") << "knopf" << true;
+    QTest::newRow("Fenster schließen") << "fenster" << true;
+    QTest::newRow("Be&enden ohne Änderung") << "menue" << false;
+}
+
+void TestHauptmenue::beenden() {
+    QFETCH(QString, weg);
+    QFETCH(bool, aendern);
+    const QString pfad = spieltagKopie("beendet.sptag");
+    laden(pfad);
+    if (aendern) tippen(2, "2");
+    QCOMPARE(fmain->lauf().NeuErg, aendern);
+    klick("bsSkinSpeedButton12");
+    QVERIFY(ExistiertFenster("FKal"));
+    kind<QLineEdit>("EEAnz")->setText("150");
+    dialoge->vergessen();
+    dialoge->setNextAnswer(Dialoge::Ja);
+
+    if (weg == "menue")
+        waehlen("&Datei/Be&enden");
+    else if (weg == "knopf")
+        klick("bsSkinSpeedButton1");
+    else
+        QVERIFY(fmain->close());
+
+    QVERIFY(!fmain->isVisible());
+    const auto& gefragt = dialoge->gefragt();
+    QCOMPARE(gefragt.size(), aendern ? 1 : 0);
+    if (aendern) {
+        QCOMPARE(gefragt[0].text, "Sollen die geänderten Spieltagsergebnisse gespeichert werden?");
+        QCOMPARE(gefragt[0].knoepfe, Dialoge::Ja | Dialoge::Nein);
+    }
+    QCOMPARE(dateiInhalt(pfad) != dateiInhalt(testdatei("beendet.sptag")), aendern);
+    QVERIFY(!fmain->lauf().NeuErg);
+    // the four keys, and no window is left open
+    const std::optional<OptionenDatei> o = optionen();
+    QCOMPARE(o->lese(Opt::MainAnzahl), "150");
+    QCOMPARE(o->lese(Opt::AuswertungSofort), true);
+    QCOMPARE(o->lese(Opt::MainOriginal), false);
+    QCOMPARE(o->lese(Opt::MainStruktur), 1);
+    QVERIFY(!ExistiertFenster("FKal"));
+}
+
+void TestHauptmenue::startAblauf() {
+    weg();
+    dialoge = std::make_unique<TestDialoge>();
+    // a fresh account: not even the data folder exists
+    daten = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(daten->path() + "/neu"));
+    QVERIFY(!QDir(AnwPfad()).exists());
+
+    bool ordnerDa = false, startSichtbar = false, weiterBereit = true;
+    Programmstart start(anwendung(), *dialoge, [&](Dialoge& d) {
+        ordnerDa = QDir(OpPfad()).exists() && QDir(ShotPfad()).exists();
+        TFStart* s = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FStart") s = qobject_cast<TFStart*>(w);
+        startSichtbar = s && s->isVisible();
+        weiterBereit = s && s->findChild<QPushButton*>("BWeiter")->isEnabled();
+        return std::make_unique<TFMain>(d);
+    });
+    start.ausfuehren();
+    // folders first, the start window shown, "Weiter" only after the main window
+    QVERIFY(ordnerDa);
+    QVERIFY(startSichtbar);
+    QVERIFY(!weiterBereit);
+
+    TFStart* s = start.startfenster();
+    TFMain* haupt = start.hauptfenster();
+    QVERIFY(s && haupt);
+    auto* weiter = s->findChild<QPushButton*>("BWeiter");
+    QVERIFY(weiter->isEnabled());
+    QCOMPARE(weiter->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!haupt->isVisible());
+    QCOMPARE(haupt->windowOpacity(), 0.0);
+    QCOMPARE(haupt->pos(), QPoint(0, 70));
+    QCOMPARE(haupt->findChild<QLineEdit*>("EEAnz")->text(), "72");
+    QCOMPARE(QApplication::applicationName(), "Ombrelo");
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QGuiApplication::desktopFileName(), "ombrelo");
+    // Qt's own buttons speak German
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove('&'), "Ja");
+    QCOMPARE(box.button(QMessageBox::No)->text().remove('&'), "Nein");
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove('&'), "Abbrechen");
+    QCOMPARE(dialoge->gefragt().size(), 0);
+
+    // "Weiter": the start window fades out, the main window in
+    QTest::mouseClick(weiter, Qt::LeftButton);
+    QTRY_VERIFY(!start.startfenster());
+    QVERIFY(haupt->isVisible());
+    QCOMPARE(haupt->windowOpacity(), 1.0);
+}
+
+void TestHauptmenue::startLaedtAusDenOptionen() {
+    const QString spieltag = spieltagKopie("beendet.sptag");
+    weg();
+    dialoge = std::make_unique<TestDialoge>();
+    QVERIFY(dateiAnlegen(
+        optionenPfad(),
+        "[Main]\r\nAnzahl=150\r\n[BeimStartEinlesen]\r\nSpieltag=" + spieltag.toUtf8() + "\r\n"));
+    Programmstart start(anwendung(), *dialoge);
+    start.ausfuehren();
+    TFMain* haupt = start.hauptfenster();
+    QVERIFY(haupt);
+    QCOMPARE(haupt->findChild<QLineEdit*>("EEAnz")->text(), "150");
+    QCOMPARE(haupt->findChild<QLabel*>("LTag")->text(), "06.03.2021");
+    QCOMPARE(dialoge->gefragt().size(), 0);
+}
+
+void TestHauptmenue::startTrotzFehler() {
+    weg();
+    dialoge = std::make_unique<TestDialoge>();
+    Programmstart start(anwendung(), *dialoge, [](Dialoge&) -> std::unique_ptr<TFMain> {
+        throw std::runtime_error("Das Hauptfenster ließ sich nicht bauen.");
+    });
+    start.ausfuehren();
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QCOMPARE(dialoge->gefragt()[0].symbol, Dialoge::Symbol::Fehler);
+    QCOMPARE(dialoge->gefragt()[0].text, "Das Hauptfenster ließ sich nicht bauen.");
+    QVERIFY(!start.hauptfenster());
+    // "Weiter" still works and ends the start window
+    auto* weiter = start.startfenster()->findChild<QPushButton*>("BWeiter");
+    QVERIFY(weiter->isEnabled());
+    QTest::mouseClick(weiter, Qt::LeftButton);
+    QTRY_VERIFY(!start.startfenster());
+}
+
+OMBRELO_TEST_MAIN(TestHauptmenue)
+#include "test_hauptmenue.moc"
