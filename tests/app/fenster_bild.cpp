@@ -2,9 +2,8 @@
 // the help window (a page and a search), the about window and the calendar.
 // fenster_bild <folder>. Runs on whatever display Qt is given.
 
-#include "TestDialoge.h"
+#include "BildHilfe.h"
 
-#include "app/common/Anwendung.h"
 #include "app/common/TFHilfe.h"
 #include "app/main/TFInfo.h"
 #include "app/main/TFKal.h"
@@ -12,21 +11,13 @@
 
 #include <QDir>
 #include <QTextBrowser>
-#include <QTimer>
-
-#include <cstdio>
 
 using namespace ombrelo;
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: fenster_bild <ordner>\n");
-        return 2;
-    }
-    Anwendung app(argc, argv);
-    app.deutschLaden();
-    TestDialoge dialoge;
-    app.setzeDialoge(&dialoge);
+    if (!aufrufPruefen(argc, "fenster_bild <ordner>")) return 2;
+    BildWerkzeug w(argc, argv);
+    w.app.deutschLaden();
     const QDir ordner(QString::fromLocal8Bit(argv[1]));
 
     auto* start = new TFStart;
@@ -46,25 +37,16 @@ int main(int argc, char** argv) {
     treffer->show();
     auto* info = new TFInfo;
     info->show();
-    auto* kal = new TFKal(dialoge);
+    auto* kal = new TFKal(w.dialoge);
     kal->show();
 
-    QTimer::singleShot(500, [&] {
-        bool ok = true;
-        auto speichern = [&](QWidget* w, const char* name) {
-            const QString datei = ordner.filePath(QString::fromLatin1(name));
-            const bool gut = w->grab().save(datei);
-            std::fprintf(stderr, "%s %s\n",
-                         gut ? "gespeichert:" : "nicht gespeichert:", qPrintable(datei));
-            ok = ok && gut;
-        };
-        speichern(start, "fstart.png");
-        speichern(hilfe, "fhilfe.png");
-        speichern(suche, "fhilfe_suche.png");
-        speichern(treffer, "fhilfe_treffer.png");
-        speichern(info, "finfo.png");
-        speichern(kal, "fkal.png");
-        app.exit(ok ? 0 : 1);
-    });
-    return app.exec();
+    return w.ausfuehren({[&] {
+                            w.speichern(start, ordner.filePath("fstart.png"));
+                            w.speichern(hilfe, ordner.filePath("fhilfe.png"));
+                            w.speichern(suche, ordner.filePath("fhilfe_suche.png"));
+                            w.speichern(treffer, ordner.filePath("fhilfe_treffer.png"));
+                            w.speichern(info, ordner.filePath("finfo.png"));
+                            w.speichern(kal, ordner.filePath("fkal.png"));
+                        }},
+                        500);
 }

@@ -3,43 +3,32 @@
 // 13 three-ways follows, which is held in memory only; a count replaces the 72
 // rows wanted. Runs on whatever display Qt is given.
 
-#include "TestDialoge.h"
+#include "BildHilfe.h"
 
-#include "app/common/Anwendung.h"
 #include "app/main/TFMain.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 
 #include <cstdio>
 
 using namespace ombrelo;
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: fmain_bild <datei.png> [voll | anzahl]\n");
-        return 2;
-    }
-    Anwendung app(argc, argv);
-    app.deutschLaden();
-    TestDialoge dialoge;
-    app.setzeDialoge(&dialoge);
-    TFMain fmain(dialoge);
+    if (!aufrufPruefen(argc, "fmain_bild <datei.png> [voll | anzahl]")) return 2;
+    BildWerkzeug w(argc, argv);
+    w.app.deutschLaden();
+    TFMain fmain(w.dialoge);
     fmain.show();
 
     // a few bankers and two-ways, so the colours show
-    auto track = [&](int g, int j) {
-        return fmain.findChild<QWidget*>(QString("FrfrSlide%1").arg(g))
-            ->findChild<QSlider*>(QString("track%1").arg(j));
-    };
-    track(2, 1)->setValue(36);
-    track(5, 2)->setValue(0);
-    track(7, 0)->setValue(30);
-    track(9, 0)->setValue(36);
-    track(11, 1)->setValue(0);
+    track(fmain, 2, 1)->setValue(36);
+    track(fmain, 5, 2)->setValue(0);
+    track(fmain, 7, 0)->setValue(30);
+    track(fmain, 9, 0)->setValue(36);
+    track(fmain, 11, 1)->setValue(0);
     const QByteArray wahl = argc > 2 ? QByteArray(argv[2]) : QByteArray();
     fmain.findChild<QLineEdit*>("EEAnz")->setText(wahl.toInt() > 0 ? QString(wahl) : "72");
     QElapsedTimer uhr;
@@ -52,11 +41,5 @@ int main(int argc, char** argv) {
     }
 
     const QString datei = QString::fromLocal8Bit(argv[1]);
-    QTimer::singleShot(300, [&] {
-        const bool ok = fmain.grab().save(datei);
-        std::fprintf(stderr, "%s %s\n",
-                     ok ? "gespeichert:" : "nicht gespeichert:", qPrintable(datei));
-        app.exit(ok ? 0 : 1);
-    });
-    return app.exec();
+    return w.ausfuehren({[&] { w.speichern(&fmain, datei); }}, 300);
 }

@@ -4,36 +4,23 @@
 // With "ABC" the table is coloured by tendency ranks. Runs on whatever
 // display Qt is given.
 
-#include "TestDialoge.h"
+#include "BildHilfe.h"
 
-#include "app/common/Anwendung.h"
 #include "app/common/Ordner.h"
 #include "app/main/TFMain.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTimer>
-
-#include <cstdio>
 
 using namespace ombrelo;
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: spieltag_bild <datei.png> [spieltag.sptag] [ABC]\n");
-        return 2;
-    }
-    // nothing of the user's own settings is read or written
-    QTemporaryDir daten;
-    qputenv("XDG_DATA_HOME", daten.path().toLocal8Bit());
-    Anwendung app(argc, argv);
-    app.deutschLaden();
-    TestDialoge dialoge;
-    app.setzeDialoge(&dialoge);
+    if (!aufrufPruefen(argc, "spieltag_bild <datei.png> [spieltag.sptag] [ABC]")) return 2;
+    BildWerkzeug w(argc, argv);
+    w.app.deutschLaden();
     ordnerAnlegen();
-    TFMain fmain(dialoge);
+    TFMain fmain(w.dialoge);
     fmain.beimStart();
     fmain.show();
 
@@ -41,7 +28,7 @@ int main(int argc, char** argv) {
                                       : QStringLiteral(OMBRELO_TESTDATA "/beendet.sptag");
     fmain.lauf().zufall = Zufall(7);
     fmain.findChild<QAbstractButton*>("BGenerier")->click();
-    dialoge.setNextFileName(spieltag);
+    w.dialoge.setNextFileName(spieltag);
     fmain.findChild<QAbstractButton*>("BOpen")->click();
     // two running games
     auto* frame9 = fmain.findChild<QWidget*>("frAnzeige9");
@@ -52,15 +39,8 @@ int main(int argc, char** argv) {
     }
     if (argc > 3 && QByteArray(argv[3]) == "ABC")
         if (auto* abc = fmain.findChild<QRadioButton*>("RGMark1")) abc->click();
-    for (const auto& f : dialoge.gefragt())
-        std::fprintf(stderr, "gefragt: %s %s\n", qPrintable(f.titel), qPrintable(f.text));
+    w.gefragtZeigen();
 
     const QString datei = QString::fromLocal8Bit(argv[1]);
-    QTimer::singleShot(300, [&] {
-        const bool ok = fmain.grab().save(datei);
-        std::fprintf(stderr, "%s %s\n",
-                     ok ? "gespeichert:" : "nicht gespeichert:", qPrintable(datei));
-        app.exit(ok ? 0 : 1);
-    });
-    return app.exec();
+    return w.ausfuehren({[&] { w.speichern(&fmain, datei); }}, 300);
 }

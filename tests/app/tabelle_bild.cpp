@@ -4,9 +4,8 @@
 // class), once marked by structure and once by tendency ranks; a frame of the
 // special window gets a few rows as well. Runs on whatever display Qt is given.
 
-#include "TestDialoge.h"
+#include "BildHilfe.h"
 
-#include "app/common/Anwendung.h"
 #include "app/common/GridsModell.h"
 #include "app/common/ReihenModell.h"
 #include "app/generate/TFfrGrids.h"
@@ -17,32 +16,20 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableView>
-#include <QTimer>
-
-#include <cstdio>
 
 using namespace ombrelo;
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: tabelle_bild <ordner>\n");
-        return 2;
-    }
-    Anwendung app(argc, argv);
-    app.deutschLaden();
-    TestDialoge dialoge;
-    app.setzeDialoge(&dialoge);
-    TFMain fmain(dialoge);
+    if (!aufrufPruefen(argc, "tabelle_bild <ordner>")) return 2;
+    BildWerkzeug w(argc, argv);
+    w.app.deutschLaden();
+    TFMain fmain(w.dialoge);
     fmain.show();
 
-    auto track = [&](int g, int j) {
-        return fmain.findChild<QWidget*>(QString("FrfrSlide%1").arg(g))
-            ->findChild<QSlider*>(QString("track%1").arg(j));
-    };
     for (int g = 1; g <= 8; ++g)
-        track(g, g % 3)->setValue(36);
+        track(fmain, g, g % 3)->setValue(36);
     for (int g = 9; g <= 13; ++g)
-        track(g, 2)->setValue(0);
+        track(fmain, g, 2)->setValue(0);
     fmain.findChild<QPushButton*>("BVoll")->click();
 
     // test values: every rank colour and every odds-factor class
@@ -79,20 +66,11 @@ int main(int argc, char** argv) {
     rahmen.show();
 
     const QDir ordner(QString::fromLocal8Bit(argv[1]));
-    bool ok = true;
-    auto speichern = [&](QWidget* w, const char* name) {
-        const QString datei = ordner.filePath(QString::fromUtf8(name));
-        const bool gut = w->grab().save(datei);
-        std::fprintf(stderr, "%s %s\n",
-                     gut ? "gespeichert:" : "nicht gespeichert:", qPrintable(datei));
-        ok = ok && gut;
-    };
-    QTimer::singleShot(300, [&] {
-        speichern(&fmain, "tabelle_baenke.png");
-        fmain.findChild<QRadioButton*>("RGMark1")->click();
-        speichern(&fmain, "tabelle_tendenz.png");
-        speichern(&rahmen, "frgrids.png");
-        app.exit(ok ? 0 : 1);
-    });
-    return app.exec();
+    return w.ausfuehren({[&] {
+                            w.speichern(&fmain, ordner.filePath("tabelle_baenke.png"));
+                            fmain.findChild<QRadioButton*>("RGMark1")->click();
+                            w.speichern(&fmain, ordner.filePath("tabelle_tendenz.png"));
+                            w.speichern(&rahmen, ordner.filePath("frgrids.png"));
+                        }},
+                        300);
 }

@@ -2,6 +2,7 @@
 // window, the help window with its search, the about window, the calendar
 // and the calculator lookup.
 
+#include "FensterTestHilfe.h"
 #include "TestAnwendung.h"
 #include "TestDialoge.h"
 
@@ -38,13 +39,6 @@ namespace {
 
 using Erzeuger = std::function<QWidget*(Dialoge&)>;
 
-int anzahlFenster(const QString& name) {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) ++n;
-    return n;
-}
-
 // the link targets of a text browser, in order
 QStringList links(const QTextBrowser* b) {
     QStringList ziele;
@@ -59,22 +53,6 @@ QString datei(const QUrl& url) {
     return url.fileName();
 }
 
-// The offscreen platform warns at every raise and at every opacity step of a
-// fade; those lines would bury the test's own output.
-QtMessageHandler testAusgabe = nullptr;
-void ohnePlattformWarnungen(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
-    if (text.startsWith("This plugin does not support")) return;
-    testAusgabe(typ, ort, text);
-}
-
-void ausfuehrbar(const QString& pfad, const QByteArray& inhalt) {
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Erzeuger)
@@ -82,8 +60,8 @@ Q_DECLARE_METATYPE(Erzeuger)
 class TestFenster : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { testAusgabe = qInstallMessageHandler(&ohnePlattformWarnungen); }
-    void cleanupTestCase() { qInstallMessageHandler(testAusgabe); }
+    void initTestCase() { plattformWarnungenAus(); }
+    void cleanupTestCase() { plattformWarnungenAn(); }
     void init();
     void cleanup();
 
@@ -104,8 +82,6 @@ private Q_SLOTS:
     void rechnerAufDemPfad();
 
 private:
-    void alleFensterSchliessen();
-
     QTemporaryDir* daten = nullptr;
     TestDialoge* dialoge = nullptr;
     QByteArray alterPfad;
@@ -127,15 +103,6 @@ void TestFenster::cleanup() {
     delete daten;
     dialoge = nullptr;
     daten = nullptr;
-}
-
-void TestFenster::alleFensterSchliessen() {
-    // menus and pop-ups of a window are top-level too but go with it
-    QList<QPointer<QWidget>> fenster;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parentWidget()) fenster.append(w);
-    for (const QPointer<QWidget>& w : fenster)
-        delete w.data();
 }
 
 void TestFenster::starterHaeltEinFensterJeArt_data() {

@@ -5,6 +5,7 @@
 #include "TestAnwendung.h"
 
 #include "FMainTestHilfe.h"
+#include "FensterTestHilfe.h"
 
 #include "app/common/Starter.h"
 #include "app/common/TFHilfe.h"
@@ -31,14 +32,6 @@ using namespace ombrelo;
 
 namespace {
 
-// The offscreen platform warns at every raise and at every opacity step of a
-// fade; those lines would bury the test's own output.
-QtMessageHandler testAusgabe = nullptr;
-void ohnePlattformWarnungen(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
-    if (text.startsWith("This plugin does not support")) return;
-    testAusgabe(typ, ort, text);
-}
-
 // "Menu/Item" for every visible item, submenus as "Menu/Submenu/Item",
 // separators as "Menu/-"
 void menueZeilen(const QList<QAction*>& aktionen, const QString& vorne, QStringList& zeilen) {
@@ -53,29 +46,6 @@ void menueZeilen(const QList<QAction*>& aktionen, const QString& vorne, QStringL
     }
 }
 
-int anzahlFenster(const QString& name) {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) ++n;
-    return n;
-}
-
-void alleFensterSchliessen() {
-    QList<QPointer<QWidget>> fenster;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parentWidget()) fenster.append(w);
-    for (const QPointer<QWidget>& w : fenster)
-        delete w.data();
-}
-
-void ausfuehrbar(const QString& pfad, const QByteArray& inhalt) {
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 Anwendung& anwendung() {
     return *static_cast<Anwendung*>(QCoreApplication::instance());
 }
@@ -85,8 +55,8 @@ Anwendung& anwendung() {
 class TestHauptmenue : public FMainTest {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { testAusgabe = qInstallMessageHandler(&ohnePlattformWarnungen); }
-    void cleanupTestCase() { qInstallMessageHandler(testAusgabe); }
+    void initTestCase() { plattformWarnungenAus(); }
+    void cleanupTestCase() { plattformWarnungenAn(); }
     void init();
     void cleanup();
 

@@ -1,5 +1,7 @@
 #include "app/common/DateiZugriff.h"
 
+#include "app/common/Dialoge.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,6 +20,21 @@ std::optional<QByteArray> dateiBytesLesen(const QString& pfad) {
     return daten;
 }
 
+std::optional<QByteArray> dateiBytesLesenOderMelden(const QString& pfad, Dialoge& dialoge,
+                                                    QWidget* eltern) {
+    try {
+        return dateiBytesLesen(pfad);
+    } catch (const DateiFehler& e) {
+        dialoge.fehler(eltern, QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+std::span<const std::uint8_t> alsBytes(const QByteArray& daten) {
+    return {reinterpret_cast<const std::uint8_t*>(daten.data()),
+            static_cast<std::size_t>(daten.size())};
+}
+
 void dateiSicherSchreiben(const QString& pfad, const QByteArray& daten) {
     QSaveFile f(pfad);
     const bool ok =
@@ -30,6 +47,11 @@ void dateiSicherSchreiben(const QString& pfad, const QByteArray& daten) {
                               .arg(pfad, grund)
                               .toStdString());
     }
+}
+
+void dateiSicherSchreiben(const QString& pfad, const std::vector<std::uint8_t>& daten) {
+    dateiSicherSchreiben(pfad, QByteArray(reinterpret_cast<const char*>(daten.data()),
+                                          static_cast<qsizetype>(daten.size())));
 }
 
 QString ohneOrdner(const QString& pfad) {

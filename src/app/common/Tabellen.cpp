@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace ombrelo {
 
@@ -53,6 +54,39 @@ QFont schriftFuerBreite(QFont schrift, const QString& muster, int breite) {
     while (QFontMetrics(schrift).horizontalAdvance(muster) > breite && schrift.pointSizeF() > 6)
         schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
     return schrift;
+}
+
+QTableView* verteilungsGitter(QAbstractItemModel* modell, ZellstilDelegate::Quelle farben,
+                              int breite) {
+    auto* g2 = new QTableView;
+    g2->setObjectName(QStringLiteral("G2"));
+    g2->setModel(modell);
+    new ZellstilDelegate(g2, std::move(farben), g2Regel);
+    tabelleEinrichten(g2);
+    // the headings keep their size when the counts' font shrinks
+    QFont kopf = g2->font();
+    kopf.setPointSizeF(kopf.pointSizeF());
+    g2->horizontalHeader()->setFont(kopf);
+    const int innen = breite - 2 * g2->frameWidth();
+    const int spalte = (innen - 36) / Spiele;
+    g2->horizontalHeader()->setDefaultSectionSize(spalte);
+    g2->setColumnWidth(0, innen - Spiele * spalte);
+    g2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g2->setFixedSize(tabellenGroesse(g2, 3, false));
+    return g2;
+}
+
+void verteilungsSchriftAnpassen(QTableView* g2, const ZeichenAnzahl& anzahl) {
+    int groesste = 0;
+    for (int g = 1; g <= Spiele; ++g)
+        for (int n : anzahl[g])
+            groesste = std::max(groesste, n);
+    // a cell loses a grid line and the style's text margins
+    const int rand = 2 * (g2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g2) + 1);
+    const int platz = g2->columnWidth(1) - 1 - rand - 1;
+    g2->setFont(
+        schriftFuerBreite(g2->horizontalHeader()->font(), QString::number(groesste), platz));
 }
 
 QTableWidget* rangGitter(QWidget* eltern, const QString& name, const QString& beschriftung,

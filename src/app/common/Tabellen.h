@@ -1,11 +1,15 @@
 #pragma once
 // Small helpers that give the program's grids their common look.
 
+#include "app/common/ZellstilDelegate.h"
+#include "model/Tippreihe.h"
+
 #include <QFont>
 #include <QSize>
 
 #include <initializer_list>
 
+class QAbstractItemModel;
 class QTableView;
 class QTableWidget;
 class QWidget;
@@ -24,6 +28,16 @@ QSize tabellenGroesse(const QTableView* t, int zeilen, bool rollbalken);
 // The font, at most the given one, in which the sample text is no wider than
 // the given width.
 QFont schriftFuerBreite(QFont schrift, const QString& muster, int breite);
+
+// The sign-distribution grid "G2" over the model, as wide as a row table of
+// the given outer width: the game columns share it evenly, the sign column
+// takes the rest (at least 36 pixels); its three rows show without scroll
+// bars. Painted by g2Regel in the colours of the source.
+QTableView* verteilungsGitter(QAbstractItemModel* modell, ZellstilDelegate::Quelle farben,
+                              int breite);
+// After new counts: the grid's font shrinks when the largest count would not
+// fit its cell; the headings keep theirs.
+void verteilungsSchriftAnpassen(QTableView* g2, const ZeichenAnzahl& anzahl);
 
 // One-row grid: a caption cell of the given width and four count cells.
 QTableWidget* rangGitter(QWidget* eltern, const QString& name, const QString& beschriftung,

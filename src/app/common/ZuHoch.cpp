@@ -1,7 +1,9 @@
 #include "app/common/ZuHoch.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QString>
+#include <QTableView>
 
 namespace ombrelo {
 
@@ -10,7 +12,7 @@ QString zuHochText() {
                           "sind intern gespeichert und können gefiltert werden.");
 }
 
-QLabel* zuHochPanel(QWidget* eltern) {
+QLabel* zuHochPanel(QWidget* eltern, const QTableView* tabelle) {
     auto* p = new QLabel(zuHochText(), eltern);
     p->setObjectName(QStringLiteral("Pzuviel"));
     p->setWordWrap(true);
@@ -18,6 +20,9 @@ QLabel* zuHochPanel(QWidget* eltern) {
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);
     p->setMargin(16);
     p->setAutoFillBackground(true);
+    const int rahmen = tabelle->frameWidth();
+    const int kopf = tabelle->horizontalHeader()->height() + rahmen;
+    p->setGeometry(rahmen, kopf, tabelle->width() - 2 * rahmen, tabelle->height() - kopf - rahmen);
     p->hide();
     return p;
 }

@@ -4,12 +4,14 @@
 
 class QLabel;
 class QString;
+class QTableView;
 class QWidget;
 
 namespace ombrelo {
 
 QString zuHochText();
-// hidden, named "Pzuviel"; the owner places it over the table's data rows
-QLabel* zuHochPanel(QWidget* eltern);
+// Hidden, named "Pzuviel", lying over the table's data rows. The table has its
+// final size and sits at the top left of eltern.
+QLabel* zuHochPanel(QWidget* eltern, const QTableView* tabelle);
 
 } // namespace ombrelo

@@ -8,11 +8,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace ombrelo {
 
@@ -43,29 +40,12 @@ TFfrGrids::TFfrGrids(const Struktur& lage, const std::array<TErg, 4>& TendM, QWi
     platz->setFixedSize(groesse);
     v->addWidget(platz);
 
-    Pzuviel = zuHochPanel(platz);
-    const int kopf = g1->horizontalHeader()->height() + g1->frameWidth();
-    Pzuviel->setGeometry(g1->frameWidth(), kopf, groesse.width() - 2 * g1->frameWidth(),
-                         groesse.height() - kopf - g1->frameWidth());
+    Pzuviel = zuHochPanel(platz, g1);
 
     v->addWidget(new QLabel(QStringLiteral("Tippzeichenverteilung")));
-    G2 = new QTableView;
-    G2->setObjectName(QStringLiteral("G2"));
-    G2->setModel(g2Modell_);
-    new ZellstilDelegate(
-        G2, [this] { return farbKontext(); }, g2Regel);
-    tabelleEinrichten(G2);
     // as wide as the row table
-    const int innen = groesse.width() - 2 * G2->frameWidth();
-    const int spalte = (innen - 36) / Spiele;
-    QFont kopfSchrift = G2->font();
-    kopfSchrift.setPointSizeF(kopfSchrift.pointSizeF());
-    G2->horizontalHeader()->setFont(kopfSchrift);
-    G2->horizontalHeader()->setDefaultSectionSize(spalte);
-    G2->setColumnWidth(0, innen - Spiele * spalte);
-    G2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    G2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    G2->setFixedSize(tabellenGroesse(G2, 3, false));
+    G2 = verteilungsGitter(
+        g2Modell_, [this] { return farbKontext(); }, groesse.width());
     v->addWidget(G2);
     v->addStretch(1);
     setFixedSize(sizeHint());
@@ -90,15 +70,7 @@ void TFfrGrids::zuHochZeigen(bool zeigen) {
 
 void TFfrGrids::verteilungZeigen(const ZeichenAnzahl& anzahl) {
     g2Modell_->setzen(anzahl);
-    int groesste = 0;
-    for (int g = 1; g <= Spiele; ++g)
-        for (int n : anzahl[g])
-            groesste = std::max(groesste, n);
-    // a cell loses a grid line and the style's text margins
-    const int rand = 2 * (G2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, G2) + 1);
-    const int platz = G2->columnWidth(1) - 1 - rand - 1;
-    G2->setFont(
-        schriftFuerBreite(G2->horizontalHeader()->font(), QString::number(groesste), platz));
+    verteilungsSchriftAnpassen(G2, anzahl);
 }
 
 } // namespace ombrelo

@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -325,11 +324,7 @@ QWidget* TFMain::tabelleBauen() {
     platz->setFixedSize(groesse);
 
     // lies over the data rows when a full system is only held in memory
-    Pzuviel = zuHochPanel(platz);
-    const int kopf = G1->horizontalHeader()->height() + G1->frameWidth();
-    Pzuviel->setGeometry(G1->frameWidth(), kopf, groesse.width() - 2 * G1->frameWidth(),
-                         groesse.height() - kopf - G1->frameWidth());
-    Pzuviel->hide();
+    Pzuviel = zuHochPanel(platz, G1);
     return platz;
 }
 
@@ -344,23 +339,8 @@ QWidget* TFMain::verteilungBauen() {
     kopfzeile->addWidget(markierungBauen());
     v->addLayout(kopfzeile);
 
-    G2 = new QTableView;
-    G2->setObjectName(QStringLiteral("G2"));
-    G2->setModel(g2Modell_);
-    new ZellstilDelegate(G2, [this] { return farbKontext(); }, g2Regel);
     // as wide as the row table
-    const int innen = G1->width() - 2 * G2->frameWidth();
-    const int spalte = (innen - 36) / Spiele;
-    tabelleEinrichten(G2);
-    // the headings keep their size when the counts' font shrinks
-    QFont kopf = G2->font();
-    kopf.setPointSizeF(kopf.pointSizeF());
-    G2->horizontalHeader()->setFont(kopf);
-    G2->horizontalHeader()->setDefaultSectionSize(spalte);
-    G2->setColumnWidth(0, innen - Spiele * spalte);
-    G2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    G2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    G2->setFixedSize(tabellenGroesse(G2, 3, false));
+    G2 = verteilungsGitter(g2Modell_, [this] { return farbKontext(); }, G1->width());
     v->addWidget(G2);
 
     return platz;
@@ -368,17 +348,8 @@ QWidget* TFMain::verteilungBauen() {
 
 void TFMain::verteilungZeigen(const ZeichenAnzahl& anzahl) {
     g2Modell_->setzen(anzahl);
-    // The counts keep the window's font unless the largest would not fit its
-    // cell; then the font shrinks, so that no count is cut off. The cell loses
-    // a grid line and the style's text margins.
-    int groesste = 0;
-    for (int g = 1; g <= Spiele; ++g)
-        for (int n : anzahl[g])
-            groesste = std::max(groesste, n);
-    const int rand = 2 * (G2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, G2) + 1);
-    const int platz = G2->columnWidth(1) - 1 - rand - 1;
-    G2->setFont(
-        schriftFuerBreite(G2->horizontalHeader()->font(), QString::number(groesste), platz));
+    // the counts keep the window's font unless the largest would be cut off
+    verteilungsSchriftAnpassen(G2, anzahl);
 }
 
 } // namespace ombrelo

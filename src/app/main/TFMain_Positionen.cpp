@@ -15,8 +15,6 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include <span>
-
 namespace ombrelo {
 namespace {
 
@@ -59,9 +57,7 @@ void TFMain::BSave3Click() {
     const QString datei = dialoge_.dateiSpeichern(this, QStringLiteral("Slider-Datei speichern"),
                                                   OpPfad(), SliderFilter, QStringLiteral("sld"));
     if (datei.isEmpty()) return;
-    const std::vector<std::uint8_t> bytes = sliderZuBytes(lauf_.slider.werte());
-    dateiSicherSchreiben(datei, QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                           static_cast<qsizetype>(bytes.size())));
+    dateiSicherSchreiben(datei, sliderZuBytes(lauf_.slider.werte()));
     LDatei2->setText(ohneOrdner(datei));
 }
 
@@ -76,16 +72,9 @@ void TFMain::BOpenPosClick() {
 
 bool TFMain::PositionenEinlesen(const QString& datei) {
     // the record is read whole before any slider moves
-    std::optional<QByteArray> bytes;
-    try {
-        bytes = dateiBytesLesen(datei);
-    } catch (const DateiFehler& e) {
-        dialoge_.fehler(this, QString::fromUtf8(e.what()));
-        return false;
-    }
+    const std::optional<QByteArray> bytes = dateiBytesLesenOderMelden(datei, dialoge_, this);
     if (!bytes) return false;
-    const std::optional<TSlider> werte = sliderAusBytes(std::span<const std::uint8_t>(
-        reinterpret_cast<const std::uint8_t*>(bytes->data()), std::size_t(bytes->size())));
+    const std::optional<TSlider> werte = sliderAusBytes(alsBytes(*bytes));
     if (!werte) {
         dialoge_.fehler(this, QStringLiteral("Die Slider-Datei \"%1\" ist zu kurz: sie enthält %2 "
                                              "Bytes, eine Slider-Datei braucht %3.\n\n"

@@ -27,7 +27,6 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include <span>
 #include <stdexcept>
 
 namespace ombrelo {
@@ -163,17 +162,9 @@ bool TFMain::SpieltagEinlesen(const QString& fn) {
     // matchday and the window change only after that, so a refused file
     // leaves both as they were and a later save cannot write over the last
     // good file with anything else.
-    std::optional<QByteArray> bytes;
-    try {
-        bytes = dateiBytesLesen(fn);
-    } catch (const DateiFehler& e) {
-        dialoge_.fehler(this, QString::fromUtf8(e.what()));
-        return false;
-    }
+    const std::optional<QByteArray> bytes = dateiBytesLesenOderMelden(fn, dialoge_, this);
     if (!bytes) return false;
-    const std::span<const std::uint8_t> daten(reinterpret_cast<const std::uint8_t*>(bytes->data()),
-                                              static_cast<std::size_t>(bytes->size()));
-    SpieltagOderFehler gelesen = spieltagAusBytes(daten, fn.toStdString());
+    SpieltagOderFehler gelesen = spieltagAusBytes(alsBytes(*bytes), fn.toStdString());
     if (!gelesen) {
         dialoge_.fehler(this, qs(gelesen.fehler));
         return false;
@@ -236,11 +227,9 @@ void TFMain::BSaveSpTagClick() {
         dialoge_.fehler(this, qs(neu.fehler));
         return;
     }
-    const std::vector<std::uint8_t> bytes = spieltagZuBytes(*neu.spieltag);
     // a failed write throws with the old file whole and NeuErg still set
     dateiSicherSchreiben(QString::fromStdString(lauf_.eingelesenerSpTag),
-                         QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                    static_cast<qsizetype>(bytes.size())));
+                         spieltagZuBytes(*neu.spieltag));
     lauf_.SpieltagLive = std::move(*neu.spieltag);
     lauf_.NeuErg = false;
 }
