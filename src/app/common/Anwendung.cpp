@@ -1,4 +1,5 @@
 #include "app/common/Anwendung.h"
+#include "app/common/Text.h"
 
 #include "app/common/Befehl.h"
 #include "app/common/Dialoge.h"
@@ -13,7 +14,7 @@ namespace ombrelo {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Ombrelo"));
-    setApplicationVersion(QStringLiteral("1.2.2.0"));
+    setApplicationVersion(programmVersion());
 }
 
 bool Anwendung::deutschLaden() {

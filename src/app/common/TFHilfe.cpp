@@ -1,4 +1,5 @@
 #include "app/common/TFHilfe.h"
+#include "app/common/Text.h"
 
 #include "app/common/HilfeSeiten.h"
 #include "app/common/Starter.h"
@@ -38,7 +39,7 @@ QString escape(const QString& s) {
 
 TFHilfe::TFHilfe(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setObjectName(QStringLiteral("FHilfe"));
-    setWindowTitle(QStringLiteral("Ombrelo 1.2.2.0 – Hilfe"));
+    setWindowTitle(fensterTitel() + QStringLiteral(" – Hilfe"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     BZurueck =

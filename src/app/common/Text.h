@@ -18,4 +18,13 @@ inline QString zahlText(std::int64_t n) {
     return qs(formatGanz(n));
 }
 
+// "1.2.2.0", from the project's version
+inline QString programmVersion() {
+    return QStringLiteral(OMBRELO_VERSION);
+}
+// the caption of every window: "Ombrelo 1.2.2.0"
+inline QString fensterTitel() {
+    return QStringLiteral("Ombrelo ") + programmVersion();
+}
+
 } // namespace ombrelo

@@ -1,4 +1,5 @@
 #include "app/main/TFInfo.h"
+#include "app/common/Text.h"
 
 #include "app/common/Ressourcen.h"
 
@@ -36,7 +37,7 @@ QLabel* text(const QString& name, const QString& inhalt) {
 TFInfo::TFInfo(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     ressourcenLaden();
     setObjectName(QStringLiteral("FInfo"));
-    setWindowTitle(QStringLiteral("Ombrelo 1.2.2.0"));
+    setWindowTitle(fensterTitel());
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* bild = new QLabel;
@@ -49,7 +50,8 @@ TFInfo::TFInfo(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     gross.setPointSizeF(gross.pointSizeF() * 2);
     gross.setBold(true);
     name->setFont(gross);
-    auto* version = text(QStringLiteral("LVersion"), QStringLiteral("Version 1.2.2.0"));
+    auto* version =
+        text(QStringLiteral("LVersion"), QStringLiteral("Version ") + programmVersion());
     auto* zweck = text(
         QStringLiteral("LZweck"),
         QStringLiteral("Tippreihen für die 13er Wette: Ombrelo erzeugt Tippreihen nach Ihren "

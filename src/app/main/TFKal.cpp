@@ -1,4 +1,5 @@
 #include "app/main/TFKal.h"
+#include "app/common/Text.h"
 
 #include "app/common/Befehl.h"
 #include "app/common/Einstellungen.h"
@@ -32,7 +33,7 @@ QPushButton* symbolKnopf(const QString& name, QStyle::StandardPixmap bild, const
 
 TFKal::TFKal(Dialoge& dialoge, QWidget* eltern) : QWidget(eltern, Qt::Window), dialoge_(dialoge) {
     setObjectName(QStringLiteral("FKal"));
-    setWindowTitle(QStringLiteral("Ombrelo 1.2.2.0"));
+    setWindowTitle(fensterTitel());
     setAttribute(Qt::WA_DeleteOnClose);
 
     Kalender = new QCalendarWidget;

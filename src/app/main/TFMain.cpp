@@ -54,7 +54,7 @@ QLabel* beschriftung(const QString& text, QWidget* eltern = nullptr) {
 
 TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge_(dialoge) {
     setObjectName(QStringLiteral("FMain"));
-    setWindowTitle(QStringLiteral("Ombrelo 1.2.2.0"));
+    setWindowTitle(fensterTitel());
 
     g1Modell_ = new ReihenModell(lauf_.G1, this);
     g2Modell_ = new VerteilungsModell(this);
@@ -308,15 +308,17 @@ QWidget* TFMain::tabelleBauen() {
     G1 = new QTableView(platz);
     G1->setObjectName(QStringLiteral("G1"));
     G1->setModel(g1Modell_);
-    g1Delegate_ = new ZellstilDelegate(G1, [this] { return farbKontext(); }, g1Regel);
+    g1Delegate_ = new ZellstilDelegate(
+        G1, [this] { return farbKontext(); }, g1Regel);
     tabelleEinrichten(G1);
     G1->horizontalHeader()->setDefaultSectionSize(25);
     spaltenBreiten(G1, {40});
     G1->setColumnWidth(ReihenTabelle::SpalteRi, 28);
     G1->setColumnWidth(ReihenTabelle::SpalteChance, 48);
     // wide enough for factors like "2.082,3": a cut-off number would mislead
-    G1->setColumnWidth(ReihenTabelle::SpalteQF,
-                       std::max(40, G1->fontMetrics().horizontalAdvance(QStringLiteral("8.888,8")) + 10));
+    G1->setColumnWidth(
+        ReihenTabelle::SpalteQF,
+        std::max(40, G1->fontMetrics().horizontalAdvance(QStringLiteral("8.888,8")) + 10));
     G1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     G1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QSize groesse = tabellenGroesse(G1, SichtbareReihen, true);
@@ -340,7 +342,8 @@ QWidget* TFMain::verteilungBauen() {
     v->addLayout(kopfzeile);
 
     // as wide as the row table
-    G2 = verteilungsGitter(g2Modell_, [this] { return farbKontext(); }, G1->width());
+    G2 = verteilungsGitter(
+        g2Modell_, [this] { return farbKontext(); }, G1->width());
     v->addWidget(G2);
 
     return platz;

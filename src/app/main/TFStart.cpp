@@ -1,4 +1,5 @@
 #include "app/main/TFStart.h"
+#include "app/common/Text.h"
 
 #include "app/common/Ressourcen.h"
 
@@ -41,7 +42,7 @@ QFont schrift(int pixel, bool fett) {
 TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     ressourcenLaden();
     setObjectName(QStringLiteral("FStart"));
-    setWindowTitle(QStringLiteral("Ombrelo 1.2.2.0"));
+    setWindowTitle(fensterTitel());
 
     Image1 = new QLabel;
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -163,7 +164,7 @@ QPixmap TFStart::bild() {
                QStringLiteral("Ombrelo"));
     m.setFont(schrift(15, false));
     m.drawText(QRect(168, 106, 220, 22), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Version 1.2.2.0"));
+               QStringLiteral("Version ") + programmVersion());
     m.setPen(QColor(0xFF, 0xAA, 0x00));
     m.setFont(schrift(17, true));
     m.drawText(QRect(0, 180, Breite, 26), Qt::AlignHCenter | Qt::AlignVCenter,
