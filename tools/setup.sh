@@ -40,8 +40,9 @@ if [ "$mode" = --test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'
     "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "Hinweis: de_DE.UTF-8 konnte nicht erzeugt werden." >&2
 fi
 
+# Warnings are errors in CI; locally both modes share one build.
 werror=OFF
-[ "$mode" = --test ] && werror=ON
+[ -n "${CI:-}" ] && werror=ON
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRELO_WERROR=$werror
 cmake --build "$build" --parallel "$(nproc)"
 
