@@ -2,11 +2,13 @@
 
 #include "generate/Generator.h"
 #include "generate/SliderRegeln.h"
+#include "evaluate/SpieltagAnzeige.h"
 #include "model/Struktur.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace ombrelo::cli {
 
@@ -112,6 +114,15 @@ TSpieltag spieltagAusDatei(const std::string& pfad) {
     SpieltagOderFehler r = spieltagAusBytes(daten, pfad);
     if (!r) throw Eingabefehler(r.fehler);
     return std::move(*r.spieltag);
+}
+
+QuotenSpanne spanneOderFehler(const TSpieltag& s, const std::string& pfad) {
+    try {
+        return Quotenspanne(s.tendenz, s.Rang, ergebnisseNachLaden(s));
+    } catch (const std::out_of_range& e) {
+        throw Eingabefehler("Die Spieltag-Datei \"" + pfad + "\" ist ungültig: " + e.what() +
+                            "\n\nIch breche erst einmal ab.");
+    }
 }
 
 } // namespace ombrelo::cli

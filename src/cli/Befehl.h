@@ -1,6 +1,7 @@
 #pragma once
 // What every subcommand shares: its options, its output streams, its errors.
 
+#include "evaluate/Quotenfaktor.h"
 #include "generate/Vollsystem.h"
 #include "model/ReihenDatei.h"
 #include "model/Slider.h"
@@ -58,6 +59,9 @@ ReihenDateiInhalt tippreihenAusDatei(const std::string& pfad);
 // "--spieltag DATEI" read as "Spieltag einlesen..." reads it; a missing,
 // unreadable, short or invalid file is an Eingabefehler naming it.
 TSpieltag spieltagAusDatei(const std::string& pfad);
+// The matchday's span as the span panel shows it after the load; a record
+// whose ranks name no sign is refused as the window refuses its load.
+QuotenSpanne spanneOderFehler(const TSpieltag& s, const std::string& pfad);
 
 int generieren(const std::vector<std::string>& args, Umgebung& u);
 int vollsystem(const std::vector<std::string>& args, Umgebung& u);
@@ -65,5 +69,6 @@ int vew(const std::vector<std::string>& args, Umgebung& u);
 int reihen(const std::vector<std::string>& args, Umgebung& u);
 int auswerten(const std::vector<std::string>& args, Umgebung& u);
 int quotenfaktor(const std::vector<std::string>& args, Umgebung& u);
+int spieltag(const std::vector<std::string>& args, Umgebung& u);
 
 } // namespace ombrelo::cli

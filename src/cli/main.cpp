@@ -38,6 +38,10 @@ const char* const Hilfe =
     "      Gibt je Reihe Nummer, Tippzeichen und Quotenfaktor auf dem Spieltag\n"
     "      aus, danach die Quotenfaktor-Spanne des Spieltags als\n"
     "      \"Spanne;kleinster;größter\".\n"
+    "  spieltag DATEI.sptag\n"
+    "      Gibt den Spieltag als Text aus: die Spanne der Spieltage, dann je\n"
+    "      Spiel Nummer, Paarung, Anpfiff, die drei Tendenzen und ihre Ränge\n"
+    "      (A, B, C), beendet, gelost, Tore und Ergebnis eines beendeten Spiels.\n"
     "\n"
     "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe;\n"
     "auswerten und quotenfaktor schreiben dort Zeilen mit \";\" zwischen den\n"
@@ -72,6 +76,7 @@ int main(int argc, char** argv) {
         else if (befehl == "reihen") status = reihen(args, u);
         else if (befehl == "auswerten") status = auswerten(args, u);
         else if (befehl == "quotenfaktor") status = quotenfaktor(args, u);
+        else if (befehl == "spieltag") status = spieltag(args, u);
         else throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         std::cout << aus.str() << std::flush;
         return status;

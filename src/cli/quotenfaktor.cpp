@@ -4,11 +4,7 @@
 
 #include "Befehl.h"
 
-#include "evaluate/Quotenfaktor.h"
-#include "evaluate/SpieltagAnzeige.h"
-
 #include <ostream>
-#include <stdexcept>
 
 namespace ombrelo::cli {
 
@@ -18,14 +14,7 @@ int quotenfaktor(const std::vector<std::string>& args, Umgebung& u) {
     const std::string pfad = o.wert("--spieltag");
     const TSpieltag s = spieltagAusDatei(pfad);
 
-    QuotenSpanne spanne;
-    try {
-        spanne = Quotenspanne(s.tendenz, s.Rang, ergebnisseNachLaden(s));
-    } catch (const std::out_of_range& e) {
-        // the load does not look at the ranks; the span is where they matter
-        throw Eingabefehler("Die Spieltag-Datei \"" + pfad + "\" ist ungültig: " + e.what() +
-                            "\n\nIch breche erst einmal ab.");
-    }
+    const QuotenSpanne spanne = spanneOderFehler(s, pfad);
 
     ReihenTabelle& t = inhalt.tabelle;
     double QFmin = 0, QFmax = 0;

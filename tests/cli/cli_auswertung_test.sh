@@ -184,4 +184,39 @@ refused "auswerten without rows" "--reihen fehlt" auswerten --ergebnis 101201201
 refused "quotenfaktor without rows" "--reihen fehlt" quotenfaktor --spieltag "$data/drittel.sptag"
 refused "quotenfaktor without matchday" "--spieltag fehlt" quotenfaktor --reihen "$tmp/q.txt"
 
+# --- spieltag ----------------------------------------------------------------
+
+# game 4 drawn by lot without kick-off, game 11 drawn by lot and finished,
+# game 12 without kick-off; goals and result only for finished games
+gelost=''
+gelost+=$'Spieltag;6./7.3.2021\n'
+gelost+=$'Spiel;Paarung;Anpfiff;Tendenz 1;Tendenz 0;Tendenz 2;Rang 1;Rang 0;Rang 2;beendet;gelost;Tore;Ergebnis\n'
+gelost+=$'1;FC Nordheide - SV Blauwasser 07;Sa 06.03.2021 15:30;45,5;28,5;26,0;A;B;C;ja;nein;2:1;1\n'
+gelost+=$'2;TuS Eichenkamp - VfR Mühlbach;Sa 06.03.2021 15:30;33,5;33,5;33,0;A;B;C;nein;nein;;\n'
+gelost+=$'3;SpVgg Tannenfeld - Eintracht Rabenau;Sa 06.03.2021 15:30;60,0;25,0;15,0;A;B;C;nein;nein;;\n'
+gelost+=$'4;SC Lindenhof - Germania Weidenau;;20,2;27,3;52,5;C;B;A;nein;ja;;\n'
+gelost+=$'5;FSV Sonnenberg - Union Falkenstein;Sa 06.03.2021 15:30;38,4;30,1;31,5;A;C;B;nein;nein;;\n'
+gelost+=$'6;VfB Kieselbach - Rot-Weiß Ostergrund;Sa 06.03.2021 15:30;70,5;18,2;11,2;A;B;C;nein;nein;;\n'
+gelost+=$'7;SG Haselbrunn - Fortuna Grauwacke;Sa 06.03.2021 18:30;25,0;25,0;50,0;B;C;A;nein;nein;;\n'
+gelost+=$'8;Kickers Ahornfeld - Viktoria Nebelsee;Sa 06.03.2021 18:30;41,0;29,0;30,0;A;C;B;nein;nein;;\n'
+gelost+=$'9;BSC Sternwiese - TSV Ulmenbrück;Sa 06.03.2021 18:30;50,0;30,0;20,0;A;B;C;nein;nein;;\n'
+gelost+=$'10;SV Kranichmoor - FC Eulenstadt;So 07.03.2021 15:30;12,5;20,0;67,5;C;B;A;nein;nein;;\n'
+gelost+=$'11;Blau-Gelb Lerchenau - VfL Distelheim;;36,0;34,0;30,0;A;B;C;ja;ja;0:0;1\n'
+gelost+=$'12;Arminia Quellental - SC Fuchsgraben;;48,3;27,9;23,8;A;B;C;nein;nein;;\n'
+gelost+=$'13;Preußen Mooskirch - Borussia Öhringsee;So 07.03.2021 15:30;30,0;40,0;30,0;B;A;C;nein;nein;;\n'
+expect "spieltag" "$gelost" spieltag "$data/gelost.sptag"
+
+head -c 1647 "$data/beendet.sptag" >"$tmp/kurz.sptag"
+cp "$data/beendet.sptag" "$tmp/rang.sptag"
+printf '\x07' | dd of="$tmp/rang.sptag" bs=1 seek=1245 conv=notrunc status=none # a tendnum of 7
+cp "$data/beendet.sptag" "$tmp/favorit.sptag"
+printf '\x00' | dd of="$tmp/favorit.sptag" bs=1 seek=1164 conv=notrunc status=none # favourite of game 13 names no sign
+refused "spieltag: no file" "gibt es nicht" spieltag "$tmp/fehlt.sptag"
+refused "spieltag: short file" "ist zu kurz" spieltag "$tmp/kurz.sptag"
+refused "spieltag: tendnum outside 1..4" "rang.sptag" spieltag "$tmp/rang.sptag"
+refused "spieltag: rank without a sign" "ist ungültig" spieltag "$tmp/favorit.sptag"
+refused "spieltag: a folder" "kann nicht gelesen werden" spieltag "$data"
+refused "spieltag: no argument" "genau eine Spieltag-Datei" spieltag
+refused "spieltag: an option" "genau eine Spieltag-Datei" spieltag --spieltag "$data/gelost.sptag"
+
 ende
