@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     Q_EMIT treffer->findChild<QTextBrowser*>(QStringLiteral("Treffer"))
         ->anchorClicked(QUrl(QStringLiteral("qrc:/hilfe/scheinformat.html")));
     treffer->show();
-    auto* info = new TFInfo;
+    auto* info = new TFInfo(w.dialoge);
     info->show();
     auto* kal = new TFKal(w.dialoge);
     kal->show();

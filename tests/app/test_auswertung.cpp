@@ -246,12 +246,16 @@ void TestAuswertung::ohneReihenUndOhneSpieltag() {
     QCOMPARE(gauge->minimum(), 0);
     QCOMPARE(gauge->maximum(), 11);
     QCOMPARE(gauge->value(), 5);
-    // rows but no matchday: the counts come, the span stays
+    // rows but no matchday: the counts come; without tendencies every
+    // factor of the span is 0
     reihen(Reihen);
     klick("BAuswerten");
     QCOMPARE(gitter("GRi"), (QStringList{"0", "0", "0", "0"}));
-    QCOMPARE(gauge->maximum(), 11);
-    QCOMPARE(text("LLach"), "");
+    QCOMPARE(text("LLach"), "0,000");
+    QCOMPARE(text("LTrau"), "0,000");
+    QCOMPARE(gauge->minimum(), 0);
+    QCOMPARE(gauge->value(), 0);
+    QCOMPARE(gauge->format(), "aktuell: 0,000");
     QCOMPARE(meldungen(), QStringList());
 }
 

@@ -157,8 +157,11 @@ void TestEinstellungen::dateienBeimStart() {
     TSlider s = sliderAlle(12);
     s.v[4] = {0, 36, 0};
     QVERIFY(dateiAnlegen(sld, sliderBytes(s)));
-    optionenSchreiben("[BeimStartEinlesen]\r\nSpieltag=" + spieltag.toUtf8() +
-                      "\r\nPositionen=" + sld.toUtf8() + "\r\n");
+    const QString reihen = ScheinPfad() + "drei-reihen.txt";
+    QVERIFY(QFile::copy(QStringLiteral(OMBRELO_TESTDATA) + "/drei-reihen.txt", reihen));
+    optionenSchreiben("[BeimStartEinlesen]\r\nSpielschein=" + reihen.toUtf8() +
+                      "\r\nSpieltag=" + spieltag.toUtf8() + "\r\nPositionen=" + sld.toUtf8() +
+                      "\r\n");
     QCOMPARE(meldungen(), QStringList());
     QCOMPARE(text("LTag"), "06.03.2021");
     QVERIFY(fmain->lauf().mitSpieltag);
@@ -166,6 +169,15 @@ void TestEinstellungen::dateienBeimStart() {
     // the slider file comes after the matchday, whose load set a third
     QCOMPARE(werte(4), (QList<int>{0, 36, 0}));
     QCOMPARE(text("LDatei2"), "start.sld");
+    // the row file comes last: its rows have odds factors and are scored
+    // against the eight finished games
+    QCOMPARE(text("LDatei"), "drei-reihen.txt");
+    QCOMPARE(text("LReihen"), "3");
+    const QList<QStringList> erwartet = {{"3", "8"}, {"4", "9"}, {"3", "8"}};
+    for (int r = 1; r <= 3; ++r) {
+        QCOMPARE((QStringList{zelle(r, 14), zelle(r, 15)}), erwartet[r - 1]);
+        QVERIFY(!zelle(r, 16).isEmpty());
+    }
 }
 
 void TestEinstellungen::veralteteDateienBeimStart() {

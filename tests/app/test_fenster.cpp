@@ -109,7 +109,7 @@ void TestFenster::starterHaeltEinFensterJeArt_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Erzeuger>("erzeugen");
     QTest::newRow("Kalender") << "FKal" << Erzeuger([](Dialoge& d) { return new TFKal(d); });
-    QTest::newRow("Info") << "FInfo" << Erzeuger([](Dialoge&) { return new TFInfo; });
+    QTest::newRow("Info") << "FInfo" << Erzeuger([](Dialoge& d) { return new TFInfo(d); });
     QTest::newRow("Hilfe") << "FHilfe" << Erzeuger([](Dialoge&) { return new TFHilfe; });
 }
 
@@ -144,6 +144,11 @@ void TestFenster::starterHaeltEinFensterJeArt() {
     QVERIFY(!erstes->isMinimized());
     QVERIFY(erstes->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), erstes);
+    QCOMPARE(erzeugt, 1);
+    // a maximised one comes back in its normal size
+    erstes->showMaximized();
+    QCOMPARE(starten(), erstes);
+    QVERIFY(!(erstes->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
     QCOMPARE(erzeugt, 1);
 
     // these windows are freed on close; the next launch makes a new one, even
@@ -347,7 +352,8 @@ void TestFenster::trefferOeffnetSeite() {
 }
 
 void TestFenster::infoNenntVersionUndLizenzen() {
-    QPointer<TFInfo> info = fensterStarten<TFInfo>("FInfo", [] { return new TFInfo; });
+    QPointer<TFInfo> info =
+        fensterStarten<TFInfo>("FInfo", [&] { return new TFInfo(*dialoge); });
     QVERIFY(QTest::qWaitForWindowExposed(info));
     QCOMPARE(info->windowTitle(), QString("Ombrelo 1.2.2.0"));
     QCOMPARE(info->findChild<QLabel*>("LName")->text(), QString("Ombrelo"));
@@ -356,10 +362,17 @@ void TestFenster::infoNenntVersionUndLizenzen() {
         "Ombrelo wird unter der GNU General Public License, Version 3 oder später, "
         "weitergegeben."));
     QVERIFY(info->findChild<QLabel*>("LQt")->text().contains("Lesser General Public License"));
-    QVERIFY(info->findChild<QPushButton*>("BUeberQt"));
 
+    // no options file: the default place; then where it was stored
+    QCOMPARE(info->pos(), QPoint(0, 70));
+    info->move(111, 222);
+    QTest::mouseClick(info->findChild<QPushButton*>("BPosition"), Qt::LeftButton);
+    QVERIFY(dialoge->gefragt().isEmpty());
     QTest::mouseClick(info->findChild<QPushButton*>("BClose"), Qt::LeftButton);
     QTRY_VERIFY(info.isNull());
+    info = fensterStarten<TFInfo>("FInfo", [&] { return new TFInfo(*dialoge); });
+    QCOMPARE(info->pos(), QPoint(111, 222));
+    info->close();
 }
 
 void TestFenster::kalenderDeutschUndPosition() {

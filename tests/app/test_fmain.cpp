@@ -158,7 +158,7 @@ void TestFMain::startZustand() {
     QCOMPARE(g1->columnWidth(0), 40);
     QCOMPARE(g1->columnWidth(14), 28);
     QCOMPARE(g1->columnWidth(15), 48);
-    // at least the documented 40, and wide enough that a factor is not cut off
+    // at least 40 pixels, and wide enough that a factor is not cut off
     QVERIFY(g1->columnWidth(16) >= 40);
     QVERIFY(g1->columnWidth(16) > g1->fontMetrics().horizontalAdvance(QStringLiteral("2.082,3")));
     QVERIFY(!kind<QLabel>("Pzuviel")->isVisible());
@@ -208,7 +208,7 @@ void TestFMain::festesLayout() {
     QTRY_COMPARE(fmain->size(), QSize(1400, 900));
     QCOMPARE(QRect(g1->mapTo(fmain, QPoint(0, 0)), g1->size()), vorher);
     QCOMPARE(QRect(strip(13)->mapTo(fmain, QPoint(0, 0)), strip(13)->size()), streifen);
-    // everything fits the documented client area
+    // everything fits the 1081 × 710 client area
     QVERIFY(fmain->centralWidget()->minimumSizeHint().width() <= 1081);
     QVERIFY(fmain->centralWidget()->minimumSizeHint().height() <= 710);
 }

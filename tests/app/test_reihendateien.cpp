@@ -287,8 +287,8 @@ void TestReihendateien::keinTippzeichen() {
     QCOMPARE(g2(), QString(39, '-'));
     QVERIFY(fmain->lauf().TippM.empty());
     QCOMPARE(struktur(), "0 0 13");
-    // a file that cannot be taken up is not read again at the next start
-    QCOMPARE(spielschein(), "-");
+    // its rows went in, so it is read again at the next start
+    QCOMPARE(spielschein(), pfad);
     const Struktur& lage = fmain->lauf().lagen[LageTabelle];
     QCOMPARE(lage.baenke() + lage.zweiwege(), 0);
     for (int s = 1; s <= 4; ++s) {

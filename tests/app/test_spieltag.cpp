@@ -9,6 +9,8 @@
 #include "evaluate/SpieltagAnzeige.h"
 #include "model/Spieltag.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProgressBar>
 
 using namespace ombrelo;
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void verweigerung();
     void verweigerungOhneFruehereDatei();
     void speichernOhneSpieltag();
+    void speichernMisslingt();
     void neuErgNachLadenUndAenderung();
     void schliessen_data();
     void schliessen();
@@ -262,6 +265,43 @@ void TestSpieltag::speichernOhneSpieltag() {
     QCOMPARE(dialoge->gefragt()[0].knoepfe, Dialoge::Ok);
     // results typed without a matchday are nothing to save
     QVERIFY(!fmain->lauf().NeuErg);
+}
+
+// The matchday's folder is gone when the results are saved: the user is told,
+// the results stay marked as unsaved, and closing with "Ja" keeps the window
+// instead of dropping them; "Nein" then closes it.
+void TestSpieltag::speichernMisslingt() {
+    const QString ordner = SpielPfad() + "verschwindet/";
+    QVERIFY(QDir().mkpath(ordner));
+    const QString pfad = ordner + "beendet.sptag";
+    QVERIFY(QFile::copy(testdatei("beendet.sptag"), pfad));
+    laden(pfad);
+    tippen(9, "1");
+    fin(9)->setChecked(true);
+    QVERIFY(fmain->lauf().NeuErg);
+    QVERIFY(QDir(ordner).removeRecursively());
+    dialoge->vergessen();
+
+    klick("BSaveSpTag");
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QCOMPARE(dialoge->gefragt()[0].symbol, Dialoge::Symbol::Fehler);
+    QVERIFY2(dialoge->gefragt()[0].text.contains("beendet.sptag"),
+             qPrintable(dialoge->gefragt()[0].text));
+    QVERIFY(fmain->lauf().NeuErg);
+    QVERIFY(!QFile::exists(pfad));
+
+    dialoge->vergessen();
+    dialoge->setNextAnswer(Dialoge::Ja);
+    QVERIFY(!fmain->close());
+    QCOMPARE(dialoge->gefragt().size(), 2); // the question, then the error
+    QCOMPARE(dialoge->gefragt()[1].symbol, Dialoge::Symbol::Fehler);
+    QVERIFY(fmain->lauf().NeuErg);
+    QCOMPARE(etz(9)->text(), "1");
+
+    dialoge->vergessen();
+    dialoge->setNextAnswer(Dialoge::Nein);
+    QVERIFY(fmain->close());
+    QCOMPARE(optionen()->lese(Opt::MainAnzahl), "72");
 }
 
 void TestSpieltag::neuErgNachLadenUndAenderung() {

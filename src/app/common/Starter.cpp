@@ -33,7 +33,8 @@ QWidget* fensterStarten(const QString& name, const std::function<QWidget*()>& er
         w->setObjectName(name);
         w->setProperty(FreiBeimSchliessen, w->testAttribute(Qt::WA_DeleteOnClose));
     }
-    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    // back to its normal state, as it was neither minimised nor maximised
+    w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     w->show();
     w->raise();
     w->activateWindow();

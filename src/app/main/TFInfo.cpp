@@ -1,18 +1,22 @@
 #include "app/main/TFInfo.h"
 #include "app/common/Text.h"
 
+#include "app/common/Befehl.h"
+#include "app/common/Einstellungen.h"
 #include "app/common/Ressourcen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace ombrelo {
 namespace {
+
+constexpr std::string_view Name = "FInfo";
 
 QPixmap symbol(int kante) {
     QPixmap p(kante, kante);
@@ -34,7 +38,8 @@ QLabel* text(const QString& name, const QString& inhalt) {
 
 } // namespace
 
-TFInfo::TFInfo(QWidget* eltern) : QWidget(eltern, Qt::Window) {
+TFInfo::TFInfo(Dialoge& dialoge, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), dialoge_(dialoge) {
     ressourcenLaden();
     setObjectName(QStringLiteral("FInfo"));
     setWindowTitle(fensterTitel());
@@ -84,14 +89,15 @@ TFInfo::TFInfo(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     oben->addWidget(bild, 0, Qt::AlignTop);
     oben->addLayout(rechts, 1);
 
-    auto* BUeberQt = new QPushButton(QStringLiteral("Über Qt"));
-    BUeberQt->setObjectName(QStringLiteral("BUeberQt"));
-    BUeberQt->setAutoDefault(false);
+    auto* BPosition = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
+    BPosition->setObjectName(QStringLiteral("BPosition"));
+    BPosition->setToolTip(QStringLiteral("Fensterposition speichern"));
+    BPosition->setAutoDefault(false);
     auto* BClose = new QPushButton(QStringLiteral("Schließen"));
     BClose->setObjectName(QStringLiteral("BClose"));
     BClose->setDefault(true);
     auto* unten = new QHBoxLayout;
-    unten->addWidget(BUeberQt);
+    unten->addWidget(BPosition);
     unten->addStretch(1);
     unten->addWidget(BClose);
 
@@ -102,8 +108,11 @@ TFInfo::TFInfo(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setFixedWidth(520);
     setFixedHeight(heightForWidth(520) > 0 ? heightForWidth(520) : sizeHint().height());
 
-    connect(BUeberQt, &QPushButton::clicked, this,
-            [this] { QMessageBox::aboutQt(this, QStringLiteral("Über Qt")); });
+    const FensterPosition p = positionLesen(Name);
+    move(p.links, p.oben);
+
+    connect(BPosition, &QPushButton::clicked, this,
+            [this] { befehl(this, dialoge_, [this] { SavePosition(Name, x(), y()); }); });
     connect(BClose, &QPushButton::clicked, this, &QWidget::close);
 }
 

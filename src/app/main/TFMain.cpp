@@ -130,7 +130,8 @@ QWidget* TFMain::linkeSpalteBauen() {
     ueber("Paarung", s->PPaarung, s->PPaarung);
     ueber("Tendenz", s->PQ[1], s->PQ[3]);
     const int sliderX = 1 + s->P102[1]->x();
-    auto* sliderKopf = new QLabel(QStringLiteral("Slider:"), kopf);
+    // the slider file's name heads the slider column
+    auto* sliderKopf = new QLabel(QStringLiteral("Datei"), kopf);
     sliderKopf->setGeometry(sliderX, 4, sliderKopf->sizeHint().width(), 20);
     LDatei2 = new QLabel(kopf);
     LDatei2->setObjectName(QStringLiteral("LDatei2"));

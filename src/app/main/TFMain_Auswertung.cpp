@@ -211,13 +211,18 @@ void TFMain::BAuswertenClick() {
         GRi->item(0, p)->setText(qs(ri[static_cast<std::size_t>(p)]));
         GCha->item(0, p)->setText(qs(cha[static_cast<std::size_t>(p)]));
     }
-    // without a matchday there are no tendencies to span
-    if (lauf_.mitSpieltag) spanneZeigen(true);
+    spanneZeigen(true);
 }
 
 void TFMain::spanneZeigen(bool mitBereich) {
-    const QuotenSpanne s =
-        Quotenspanne(lauf_.SpieltagLive.tendenz, lauf_.SpieltagLive.Rang, ergebnisse());
+    QuotenSpanne s;
+    if (lauf_.mitSpieltag) {
+        s = Quotenspanne(lauf_.SpieltagLive.tendenz, lauf_.SpieltagLive.Rang, ergebnisse());
+    } else {
+        // no matchday, no tendencies: every factor is 0
+        s.LLach = s.LTrau = QAnzeige(0);
+        s.gaugeText = "aktuell: " + QAnzeige(0);
+    }
     lauf_.QFSptmin = s.QFSptmin;
     lauf_.QFSptmax = s.QFSptmax;
     lauf_.QFjetzt = s.QFjetzt;

@@ -196,7 +196,7 @@ void TFMain::bsSkinSpeedButton1Click() {
 }
 
 void TFMain::bsSkinSpeedButton5Click() {
-    fensterStarten<TFInfo>(QStringLiteral("FInfo"), [] { return new TFInfo; });
+    fensterStarten<TFInfo>(QStringLiteral("FInfo"), [this] { return new TFInfo(dialoge_); });
 }
 
 void TFMain::bsSkinSpeedButton11Click() {

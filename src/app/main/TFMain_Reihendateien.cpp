@@ -77,7 +77,8 @@ void TFMain::BOpen1Click() {
         this, QStringLiteral("Tippreihendatei öffnen"), ScheinPfad(),
         QStringLiteral("Reihen im Text-Format (*.txt);;Reihen im CSV-Format (*.csv)"));
     if (pfad.isEmpty()) return;
-    // only a file whose rows went in is read again at the next start
+    // a file whose rows went in is read again at the next start, even when
+    // a cell holds no sign: the user sees the rows and the message then
     if (!reihenDateiLaden(pfad)) return;
     try {
         optionenAendern(
@@ -93,8 +94,9 @@ void TFMain::ReihenDateiBeimStart(const QString& pfad) {
 }
 
 // Reads a row file into G1 and finishes the table with evaluation. True when
-// the rows went in and every game cell holds a sign. A missing file changes
-// nothing; one that cannot be read is reported and changes nothing either.
+// the rows went in, also when a game cell holds no sign (which is reported).
+// A missing file changes nothing; one that cannot be read is reported and
+// changes nothing either.
 bool TFMain::reihenDateiLaden(const QString& pfad) {
     // released before a message box opens
     std::optional<WarteCursor> warten(std::in_place);
@@ -120,7 +122,7 @@ bool TFMain::reihenDateiLaden(const QString& pfad) {
         abgeleiteteAnzeigenLeeren();
         warten.reset();
         dialoge_.fehler(this, qs(keinZeichen));
-        return false;
+        return true;
     }
 
     lauf_.anz102Real = {};

@@ -41,10 +41,17 @@ void TFMain::beimStart() {
 }
 
 void TFMain::closeEvent(QCloseEvent* ereignis) {
-    // closing is always allowed
     if (lauf_.NeuErg &&
-        dialoge_.frageJaNein(this, qs(std::string(FrageErgebnisseSpeichern))) == Dialoge::Ja)
+        dialoge_.frageJaNein(this, qs(std::string(FrageErgebnisseSpeichern))) == Dialoge::Ja) {
         ausfuehren([this] { BSaveSpTagClick(); });
+        // The results the user wants kept could not be written (the error
+        // was shown): the window stays, so they are not lost. "Nein" at the
+        // next close lets it go.
+        if (lauf_.NeuErg) {
+            ereignis->ignore();
+            return;
+        }
+    }
     ausfuehren([this] { einstellungenSchreiben(); });
     andereFensterSchliessen();
     ereignis->accept();

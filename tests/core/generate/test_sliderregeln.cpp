@@ -50,7 +50,7 @@ struct Zug {
 
 class SliderZug : public SliderRegelnTest, public ::testing::WithParamInterface<Zug> {};
 
-TEST_P(SliderZug, NestedRulesEndInTheDocumentedValues) {
+TEST_P(SliderZug, NestedRulesEndInTheirFinalValues) {
     const Zug z = GetParam();
     stelle(4, z.vorher);
     ASSERT_EQ(spiel(4), z.vorher);
