@@ -3,26 +3,44 @@
 #include "generate/Generator.h"
 #include "generate/SliderRegeln.h"
 #include "evaluate/SpieltagAnzeige.h"
+#include "model/ReihenText.h"
 #include "model/Struktur.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 namespace ombrelo::cli {
 
-Optionen::Optionen(const std::vector<std::string>& args, const std::vector<std::string>& schalter) {
+namespace {
+
+bool enthaelt(const std::vector<std::string>& namen, const std::string& name) {
+    return std::find(namen.begin(), namen.end(), name) != namen.end();
+}
+
+// Rows per piece of output: a table's worth, so that a full system of 1.6
+// million rows never needs a table or a text of all of them at once.
+constexpr std::size_t Stueck = TabellenGrenze - 1;
+
+} // namespace
+
+Optionen::Optionen(const std::vector<std::string>& args, const std::vector<std::string>& mitWert,
+                   const std::vector<std::string>& schalter) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.rfind("--", 0) != 0) throw Eingabefehler("Unbekanntes Argument: " + a);
-        bool istSchalter = false;
-        for (const auto& s : schalter) istSchalter |= s == a;
-        if (istSchalter) {
+        if (enthaelt(schalter, a)) {
             werte_[a] = "1";
-        } else {
+        } else if (enthaelt(mitWert, a)) {
             if (i + 1 >= args.size()) throw Eingabefehler("Zur Option " + a + " fehlt der Wert.");
             werte_[a] = args[++i];
+        } else {
+            throw Eingabefehler("Unbekannte Option: " + a);
         }
     }
 }
@@ -48,10 +66,56 @@ long long Optionen::zahl(const std::string& name, long long min) const {
     return v;
 }
 
-std::vector<std::uint8_t> dateiLesen(const std::string& pfad) {
+std::vector<std::uint8_t> dateiLesen(const std::string& pfad, const std::string& art) {
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    const fs::file_status st = fs::status(pfad, fehler);
+    if (st.type() == fs::file_type::not_found)
+        throw Eingabefehler("Die " + art + " \"" + pfad + "\" gibt es nicht.");
+    // A folder fails inside the stream library, a pipe or terminal would wait
+    // for input: only a regular file is read.
+    if (fehler || !fs::is_regular_file(st)) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
     std::ifstream f(pfad, std::ios::binary);
-    if (!f) throw Eingabefehler("Die Datei \"" + pfad + "\" kann nicht gelesen werden.");
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    if (!f) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
+    std::vector<std::uint8_t> daten;
+    try {
+        daten.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        throw Eingabefehler(dateiUnlesbarMeldung(pfad));
+    }
+    if (f.bad()) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
+    return daten;
+}
+
+void reihenAusgeben(const Optionen& o, const std::vector<Tippreihe>& reihen, Umgebung& u) {
+    if (!o.hat("--csv")) {
+        u.aus << reihenAlsText(reihen);
+        return;
+    }
+    ReihenTabelle t(0);
+    for (std::size_t i = 0; i < reihen.size(); i += Stueck) {
+        const auto von = reihen.begin() + static_cast<std::ptrdiff_t>(i);
+        const auto n = static_cast<std::ptrdiff_t>(std::min(Stueck, reihen.size() - i));
+        t.setzeReihen({von, von + n});
+        u.aus << GridAlsCsv(t);
+    }
+}
+
+void vollsystemAusgeben(const Optionen& o, const SystemStruktur& s, Umgebung& u) {
+    std::vector<TErg> Alle13er;
+    const std::vector<Tippreihe> reihen = VollsystemEntwickeln(s, Alle13er);
+    if (s.N < TabellenGrenze) {
+        reihenAusgeben(o, reihen, u);
+        return;
+    }
+    // held as cell sets, as the program holds a system this large
+    std::vector<Tippreihe> stueck;
+    for (std::size_t i = 0; i < Alle13er.size(); i += Stueck) {
+        stueck.clear();
+        for (std::size_t k = i; k < std::min(i + Stueck, Alle13er.size()); ++k)
+            stueck.push_back(*ergZuReihe(Alle13er[k]));
+        reihenAusgeben(o, stueck, u);
+    }
 }
 
 std::unique_ptr<Zufall> zufallAus(const Optionen& o) {
@@ -60,7 +124,7 @@ std::unique_ptr<Zufall> zufallAus(const Optionen& o) {
 }
 
 TSlider sliderAusDatei(const std::string& pfad) {
-    const auto daten = dateiLesen(pfad);
+    const auto daten = dateiLesen(pfad, "Slider-Datei");
     const auto satz = sliderAusBytes(daten);
     if (!satz)
         throw Eingabefehler("Die Slider-Datei \"" + pfad + "\" ist zu kurz (" + std::to_string(daten.size()) +
@@ -81,15 +145,11 @@ SystemStruktur systemAusSliderDatei(const Optionen& o) {
 }
 
 ReihenDateiInhalt reihenAusDatei(const std::string& pfad) {
-    std::optional<ReihenDateiInhalt> inhalt;
-    try {
-        inhalt = reihenDateiOeffnen(pfad);
-    } catch (const DateiFehler& e) {
-        throw Eingabefehler(e.what());
-    }
-    // The window reads a missing file as nothing; here it is a mistyped name.
-    if (!inhalt) throw Eingabefehler("Die Datei \"" + pfad + "\" gibt es nicht.");
-    return std::move(*inhalt);
+    // Read as the window reads it, except that a missing file is a mistyped
+    // name here, where the window takes it for nothing to read.
+    const std::vector<std::uint8_t> daten = dateiLesen(pfad, "Datei");
+    const std::string_view bytes(reinterpret_cast<const char*>(daten.data()), daten.size());
+    return reihenDateiLesen(bytes, std::filesystem::path(pfad).filename().string());
 }
 
 ReihenDateiInhalt tippreihenAusDatei(const std::string& pfad) {
@@ -100,17 +160,7 @@ ReihenDateiInhalt tippreihenAusDatei(const std::string& pfad) {
 }
 
 TSpieltag spieltagAusDatei(const std::string& pfad) {
-    namespace fs = std::filesystem;
-    std::error_code fehler;
-    const fs::file_status st = fs::status(pfad, fehler);
-    if (st.type() == fs::file_type::not_found)
-        throw Eingabefehler("Die Spieltag-Datei \"" + pfad + "\" gibt es nicht.");
-    if (fehler || fs::is_directory(st)) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
-    std::ifstream f(pfad, std::ios::binary);
-    if (!f) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
-    const std::vector<std::uint8_t> daten{std::istreambuf_iterator<char>(f),
-                                          std::istreambuf_iterator<char>()};
-    if (f.bad()) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
+    const std::vector<std::uint8_t> daten = dateiLesen(pfad, "Spieltag-Datei");
     SpieltagOderFehler r = spieltagAusBytes(daten, pfad);
     if (!r) throw Eingabefehler(r.fehler);
     return std::move(*r.spieltag);

@@ -25,8 +25,10 @@ struct Eingabefehler : std::runtime_error {
 
 class Optionen {
 public:
-    // "--name wert" pairs and "--schalter" flags; flags are named up front.
-    Optionen(const std::vector<std::string>& args, const std::vector<std::string>& schalter);
+    // "--name wert" pairs and "--schalter" flags, each named up front; any
+    // other option is refused, so that a mistyped one is not silently ignored.
+    Optionen(const std::vector<std::string>& args, const std::vector<std::string>& mitWert,
+             const std::vector<std::string>& schalter);
     bool hat(const std::string& name) const { return werte_.count(name) > 0; }
     std::string wert(const std::string& name) const; // throws Eingabefehler when missing
     // a whole number >= min, else Eingabefehler naming the option
@@ -41,7 +43,15 @@ struct Umgebung {
     std::ostream& fehler;
 };
 
-std::vector<std::uint8_t> dateiLesen(const std::string& pfad);
+// The bytes of a file named on the command line; art names it in the message
+// for a missing path ("Die Slider-Datei ... gibt es nicht."). Anything else
+// that is not a readable regular file is refused with dateiUnlesbarMeldung.
+std::vector<std::uint8_t> dateiLesen(const std::string& pfad, const std::string& art);
+// Rows to standard output: the tip-row text format, with --csv the CSV file's.
+void reihenAusgeben(const Optionen& o, const std::vector<Tippreihe>& reihen, Umgebung& u);
+// A full system to standard output: the table's rows, or every row of the
+// in-memory store from TabellenGrenze on.
+void vollsystemAusgeben(const Optionen& o, const SystemStruktur& s, Umgebung& u);
 // the random source: fixed by --seed, else from the clock
 std::unique_ptr<Zufall> zufallAus(const Optionen& o);
 // start state (all 12), then the file applied as "Positionen einlesen..." does

@@ -55,7 +55,7 @@ void zeileAusgeben(std::ostream& aus, const RangZeile& z) {
 } // namespace
 
 int auswerten(const std::vector<std::string>& args, Umgebung& u) {
-    const Optionen o(args, {});
+    const Optionen o(args, {"--reihen", "--spieltag", "--ergebnis", "--beendet"}, {});
     ReihenDateiInhalt inhalt = tippreihenAusDatei(o.wert("--reihen"));
     const Ergebnisse erg = ergebnisseAus(o);
 

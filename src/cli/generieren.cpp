@@ -4,14 +4,13 @@
 
 #include "generate/Generator.h"
 #include "generate/Vollsystem.h"
-#include "model/ReihenText.h"
 
 #include <ostream>
 
 namespace ombrelo::cli {
 
 int generieren(const std::vector<std::string>& args, Umgebung& u) {
-    const Optionen o(args, {});
+    const Optionen o(args, {"--slider", "--anzahl", "--seed"}, {"--csv"});
     const TSlider werte = sliderAusDatei(o.wert("--slider"));
     const long long anzahl = o.zahl("--anzahl", 1);
     if (anzahl > 2'000'000'000) throw Eingabefehler("Die Anzahl " + std::to_string(anzahl) + " ist zu groß.");
@@ -22,15 +21,14 @@ int generieren(const std::vector<std::string>& args, Umgebung& u) {
         throw Eingabefehler(fehler);
     const GeneratorPlan plan = generatorPlanen(werte, a);
     if (plan.uebergabe != Uebergabe::Keine) {
-        const SystemStruktur s = StrukturAufnehmen(werte, false, *zufall);
-        u.aus << reihenAlsText(VollsystemReihen(s));
+        vollsystemAusgeben(o, StrukturAufnehmen(werte, false, *zufall), u);
         u.fehler << uebergabeMeldung(plan.uebergabe) << '\n';
         return 0;
     }
     if (!plan.warnung.empty()) u.fehler << plan.warnung << '\n';
     const GeneratorLauf lauf = generatorAusfuehren(plan, *zufall);
     if (const std::string t = trickserMeldung(lauf.doppanz); !t.empty()) u.fehler << t << '\n';
-    u.aus << reihenAlsText(lauf.reihen);
+    reihenAusgeben(o, lauf.reihen, u);
     return 0;
 }
 

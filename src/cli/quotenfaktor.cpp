@@ -9,7 +9,7 @@
 namespace ombrelo::cli {
 
 int quotenfaktor(const std::vector<std::string>& args, Umgebung& u) {
-    const Optionen o(args, {});
+    const Optionen o(args, {"--reihen", "--spieltag"}, {});
     ReihenDateiInhalt inhalt = tippreihenAusDatei(o.wert("--reihen"));
     const std::string pfad = o.wert("--spieltag");
     const TSpieltag s = spieltagAusDatei(pfad);

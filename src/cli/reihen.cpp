@@ -8,7 +8,7 @@
 namespace ombrelo::cli {
 
 int reihen(const std::vector<std::string>& args, Umgebung& u) {
-    const Optionen o(args, {"--csv"});
+    const Optionen o(args, {"--reihen"}, {"--csv"});
     const std::string pfad = o.wert("--reihen");
     const ReihenDateiInhalt inhalt = reihenAusDatei(pfad);
     // A conversion tool: rows without signs are written all the same.

@@ -5,7 +5,6 @@
 
 #include "generate/Vew.h"
 #include "generate/Vollsystem.h"
-#include "model/ReihenText.h"
 
 #include <ostream>
 
@@ -19,7 +18,7 @@ std::string anzahl(int n, const char* einzahl, const char* mehrzahl) {
 } // namespace
 
 int vew(const std::vector<std::string>& args, Umgebung& u) {
-    const Optionen o(args, {"--original"});
+    const Optionen o(args, {"--slider", "--seed"}, {"--original", "--csv"});
     const SystemStruktur s = systemAusSliderDatei(o);
     const int l = vewPassend(s.Z, s.D);
     if (l == 0)
@@ -27,7 +26,7 @@ int vew(const std::vector<std::string>& args, Umgebung& u) {
                             ", " + anzahl(s.Z, "Zweiweg", "Zweiwegen") + " und " +
                             anzahl(s.D, "Dreiweg", "Dreiwegen") +
                             " passt keines der VEW-Systeme.\n\nIch breche erst einmal ab.");
-    u.aus << reihenAlsText(VEWAnwenden(s, l));
+    reihenAusgeben(o, VEWAnwenden(s, l), u);
     return 0;
 }
 

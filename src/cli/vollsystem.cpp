@@ -4,7 +4,6 @@
 #include "Befehl.h"
 
 #include "generate/Vollsystem.h"
-#include "model/ReihenText.h"
 #include "model/Zahlformat.h"
 
 #include <ostream>
@@ -12,13 +11,13 @@
 namespace ombrelo::cli {
 
 int vollsystem(const std::vector<std::string>& args, Umgebung& u) {
-    const Optionen o(args, {"--original"});
+    const Optionen o(args, {"--slider", "--seed"}, {"--original", "--csv"});
     const SystemStruktur s = systemAusSliderDatei(o);
     if (s.N >= TabellenGrenze)
         u.fehler << "Hinweis: " << formatGanz(s.N)
                  << " Tippreihen sind mehr, als die Tabelle des Programms anzeigen kann (höchstens "
                  << formatGanz(TabellenGrenze - 1) << "); hier werden alle ausgegeben.\n";
-    u.aus << reihenAlsText(VollsystemReihen(s));
+    vollsystemAusgeben(o, s, u);
     return 0;
 }
 

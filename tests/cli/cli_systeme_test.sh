@@ -42,6 +42,25 @@ run vew --slider "$data/sieben-baenke-drei-zw-drei-dw.sld" --seed 3
 cmp -s "$tmp/out" "$tmp/first"
 check "vew --seed repeats" $?
 
+# --csv: the same rows with ";" between the signs, also for more rows than one
+# table holds and through the generator's hand-over to the full system, small
+# and held in memory
+for args in "generieren --slider $data/drittel.sld --anzahl 72 --seed 5" \
+    "generieren --slider $data/drittel.sld --anzahl 120000 --seed 2" \
+    "generieren --slider $data/acht-baenke-fuenf-zw.sld --anzahl 32" \
+    "generieren --slider $data/drittel.sld --anzahl 2000000" \
+    "vollsystem --slider $data/acht-baenke-fuenf-zw.sld" \
+    "vew --slider $data/sieben-baenke-drei-zw-drei-dw.sld --seed 3"; do
+    # shellcheck disable=SC2086
+    run $args
+    tr ',' ';' <"$tmp/out" >"$tmp/erwartet"
+    # shellcheck disable=SC2086
+    run $args --csv
+    check "--csv exit 0: $args" $((status != 0))
+    [ -s "$tmp/erwartet" ] && cmp -s "$tmp/out" "$tmp/erwartet"
+    check "--csv rows: $args" $?
+done
+
 # refusals: exit 2, a German message, nothing on stdout
 refused() { # name, message part, args...
     local name=$1 text=$2
@@ -58,7 +77,7 @@ refused "vew game without sign" "Für Spiel 4 ist kein Tippzeichen zugelassen" \
 refused "vollsystem game without sign" "Für Spiel 4 ist kein Tippzeichen zugelassen" \
     vollsystem --slider "$data/spiel-ohne-zeichen.sld"
 refused "vollsystem short file" "zu kurz" vollsystem --slider "$data/kurz.sld"
-refused "vew missing file" "kann nicht gelesen werden" vew --slider "$data/fehlt.sld"
+refused "vew missing file" "gibt es nicht" vew --slider "$data/fehlt.sld"
 refused "vew no slider option" "fehlt" vew --original
 
 ende

@@ -40,7 +40,9 @@ check "clamped game is a two-way" $?
 # bad input: exit 2, a German message, nothing on stdout
 for args in "--slider $data/fehlt.sld --anzahl 5" "--slider $data/kurz.sld --anzahl 5" \
     "--slider $data/drittel.sld --anzahl 0" "--slider $data/drittel.sld --anzahl abc" \
-    "--slider $data/drittel.sld --anzahl -3" "--slider $data/drittel.sld" "--anzahl 5"; do
+    "--slider $data/drittel.sld --anzahl -3" "--slider $data/drittel.sld" "--anzahl 5" \
+    "--slider $data --anzahl 5" "--slider /dev/null --anzahl 5" \
+    "--slider $data/drittel.sld --anzahl 5 --sed 5"; do
     # shellcheck disable=SC2086
     run generieren $args
     check "bad input exit 2: $args" $((status != 2))
@@ -50,6 +52,14 @@ done
 run generieren --slider "$data/kurz.sld" --anzahl 5
 grep -q "zu kurz" "$tmp/err"
 check "short file named" $?
+run generieren --slider "$data/fehlt.sld" --anzahl 5
+grep -q "Slider-Datei \"$data/fehlt.sld\" gibt es nicht" "$tmp/err"
+check "missing slider file named" $?
+for pfad in "$data" /dev/null; do
+    run generieren --slider "$pfad" --anzahl 5
+    grep -q "\"$pfad\" kann nicht gelesen werden" "$tmp/err"
+    check "not a regular file named: $pfad" $?
+done
 run unbekannt
 check "unknown command exit 2" $((status != 2))
 
@@ -79,7 +89,8 @@ check "reihen bad sign rows" $(($(wc -l <"$tmp/out") != 2))
 grep -q "enthält in Zeile 3, Spalte 3 kein Tippzeichen (1, 0 oder 2)" "$tmp/err"
 check "reihen bad sign named" $?
 
-for args in "--reihen $tmp/fehlt.txt" "--reihen $tmp" "--csv"; do
+for args in "--reihen $tmp/fehlt.txt" "--reihen $tmp" "--reihen /dev/null" "--csv" \
+    "--reihen $tmp/r.csv --sed 5"; do
     # shellcheck disable=SC2086
     run reihen $args
     check "reihen bad input exit 2: $args" $((status != 2))
@@ -91,5 +102,23 @@ check "reihen missing file named" $?
 run reihen --reihen "$tmp"
 grep -q "kann nicht gelesen werden" "$tmp/err"
 check "reihen unreadable file named" $?
+
+# An option the subcommand does not take is refused by name, also when a value
+# follows it (such a pair used to be read and ignored).
+while IFS='|' read -r -u 3 befehl fremd rest; do
+    # shellcheck disable=SC2086
+    run $befehl $rest $fremd
+    check "unknown option exit 2: $befehl $fremd" $((status != 2))
+    check "unknown option no stdout: $befehl $fremd" $(($(wc -c <"$tmp/out") != 0))
+    grep -qx -- "Unbekannte Option: ${fremd%% *}" "$tmp/err"
+    check "unknown option named: $befehl $fremd" $?
+done 3<<EOF
+generieren|--sed 5|--slider $data/drittel.sld --anzahl 5
+vollsystem|--anzahl 5|--slider $data/drittel.sld
+vew|--sed 5|--slider $data/acht-baenke-fuenf-zw.sld
+reihen|--original|--reihen $data/drei-reihen.txt
+auswerten|--csv|--reihen $data/drei-reihen.txt --ergebnis 1111111111111
+quotenfaktor|--seed 1|--reihen $data/drei-reihen.txt --spieltag $data/drittel.sptag
+EOF
 
 ende

@@ -102,12 +102,12 @@ void TFMain::BVollClick() {
     WarteCursor warten;
     const bool zuViel = s.N >= TabellenGrenze;
     if (!zuViel) {
-        reihenInG1(VollsystemReihen(s));
+        reihenInG1(VollsystemEntwickeln(s, lauf_.Alle13er));
         if (lauf_.mitSpieltag) quotenfaktorenSchreiben();
         tabellenStruktur();
         RestarbeitenA(true);
     } else {
-        VollsystemMengen(s, lauf_.Alle13er);
+        VollsystemEntwickeln(s, lauf_.Alle13er);
     }
     Pzuviel->setVisible(zuViel);
     LReihen->setText(QString::number(s.N));

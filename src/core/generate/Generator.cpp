@@ -32,115 +32,6 @@ constexpr std::array<std::uint32_t, Spiele> Gewicht = [] {
     return w;
 }();
 
-// The working rows, held as one pool per game. A pool is shuffled lazily:
-// the duplicate test reads rows from the top and mostly stops at its first
-// repeat, so a Fisher-Yates pass only runs as far as rows are read. Each
-// finished position is as uniform as in a full pass.
-class Arbeitsreihen {
-public:
-    Arbeitsreihen(const GeneratorPlan& plan, const ZeichenAnzahl& anz, Zufall& z)
-        : a_(static_cast<std::uint32_t>(plan.a)), z_(z), bitmap_((ReihenCodes + 63) / 64) {
-        for (int g = 1; g <= Spiele; ++g) {
-            if (plan.lage.Bank[g]) {
-                fest_ += plan.BankID[g] * Gewicht[g - 1];
-                continue;
-            }
-            Spalte s;
-            s.g = g;
-            s.pool.reserve(a_);
-            for (int j = 0; j < 3; ++j) s.pool.insert(s.pool.end(), static_cast<std::size_t>(anz[g][j]),
-                                                        static_cast<std::uint8_t>(j));
-            spalten_.push_back(std::move(s));
-        }
-        for (auto& s : spalten_) mischen(s);
-    }
-
-    std::size_t spaltenAnzahl() const { return spalten_.size(); }
-    void mischen(std::size_t i) { mischen(spalten_[i]); }
-
-    // One duplicate test. Early: stop at the first repeat. Whole: read every
-    // row and leave the distinct codes in the bitmap.
-    bool alleVerschieden(bool ganz) {
-        leeren();
-        bool verschieden = true;
-        for (std::uint32_t r = 0; r < a_; ++r) {
-            const std::uint32_t c = code(r);
-            std::uint64_t& wort = bitmap_[c >> 6];
-            const std::uint64_t bit = std::uint64_t{1} << (c & 63);
-            if (wort & bit) {
-                verschieden = false;
-                if (!ganz) break;
-                continue;
-            }
-            wort |= bit;
-            gesetzt_.push_back(c);
-        }
-        return verschieden;
-    }
-
-    std::size_t verschiedene() const { return gesetzt_.size(); }
-    bool enthaelt(std::uint32_t c) const { return (bitmap_[c >> 6] >> (c & 63)) & 1; }
-    bool hinzu(std::uint32_t c) {
-        if (enthaelt(c)) return false;
-        bitmap_[c >> 6] |= std::uint64_t{1} << (c & 63);
-        gesetzt_.push_back(c);
-        return true;
-    }
-
-    std::vector<Tippreihe> inTabellenOrdnung() {
-        std::vector<Tippreihe> rs(a_);
-        for (std::uint32_t r = 0; r < a_; ++r) rs[r] = reiheAusCode(code(r));
-        return rs;
-    }
-
-    std::vector<Tippreihe> aufsteigend() const {
-        std::vector<Tippreihe> rs;
-        rs.reserve(gesetzt_.size());
-        for (std::size_t w = 0; w < bitmap_.size(); ++w)
-            for (std::uint64_t b = bitmap_[w]; b != 0; b &= b - 1)
-                rs.push_back(reiheAusCode(static_cast<std::uint32_t>(w * 64 + std::countr_zero(b))));
-        return rs;
-    }
-
-private:
-    struct Spalte {
-        int g = 0;
-        std::vector<std::uint8_t> pool;
-        std::uint32_t fertig = 0;
-    };
-
-    void mischen(Spalte& s) {
-        z_.neuSaeen();
-        s.fertig = 0;
-    }
-
-    std::uint8_t zeichen(Spalte& s, std::uint32_t r) {
-        while (s.fertig <= r) {
-            const std::uint32_t k = s.fertig++;
-            if (k + 1 < a_) std::swap(s.pool[k], s.pool[k + z_.unter(a_ - k)]);
-        }
-        return s.pool[r];
-    }
-
-    std::uint32_t code(std::uint32_t r) {
-        std::uint32_t c = fest_;
-        for (auto& s : spalten_) c += zeichen(s, r) * Gewicht[s.g - 1];
-        return c;
-    }
-
-    void leeren() {
-        for (std::uint32_t c : gesetzt_) bitmap_[c >> 6] = 0;
-        gesetzt_.clear();
-    }
-
-    std::uint32_t a_;
-    Zufall& z_;
-    std::uint32_t fest_ = 0;
-    std::vector<Spalte> spalten_;
-    std::vector<std::uint64_t> bitmap_;
-    std::vector<std::uint32_t> gesetzt_;
-};
-
 } // namespace
 
 std::string generatorFehler(const TSlider& werte, int a) {
@@ -198,48 +89,159 @@ void AnzahlPruefen(ZeichenAnzahl& anz102, const Struktur& lage, int a) {
     }
 }
 
-GeneratorLauf generatorAusfuehren(const GeneratorPlan& plan, Zufall& zufall) {
-    GeneratorLauf lauf;
-    lauf.anz102 = plan.anz102;
-    AnzahlPruefen(lauf.anz102, plan.lage, plan.a);
+Arbeitsreihen::Arbeitsreihen(const GeneratorPlan& plan, const ZeichenAnzahl& anz102, Zufall& zufall)
+    : a_(static_cast<std::uint32_t>(plan.a)), z_(zufall), bitmap_((ReihenCodes + 63) / 64) {
+    for (int g = 1; g <= Spiele; ++g) {
+        if (plan.lage.Bank[g]) {
+            fest_ += plan.BankID[g] * Gewicht[g - 1];
+            continue;
+        }
+        Spalte s;
+        s.g = g;
+        s.pool.reserve(a_);
+        for (int j = 0; j < 3; ++j)
+            s.pool.insert(s.pool.end(), static_cast<std::size_t>(anz102[g][j]),
+                          static_cast<std::uint8_t>(j));
+        spalten_.push_back(std::move(s));
+    }
+    for (auto& s : spalten_) mischen(s);
+}
 
-    Arbeitsreihen rs(plan, lauf.anz102, zufall);
-    // One pass of the duplicate loop is enough: a fill step leaves only
-    // distinct rows, so every further pass would find nothing to do.
-    lauf.tryanz3 = 1;
-    bool verschieden = false;
+Arbeitsreihen::Arbeitsreihen(const std::vector<Tippreihe>& reihen, Zufall& zufall)
+    : a_(static_cast<std::uint32_t>(reihen.size())), z_(zufall), bitmap_((ReihenCodes + 63) / 64) {
+    for (int g = 1; g <= Spiele; ++g) {
+        Spalte s;
+        s.g = g;
+        s.fertig = a_;
+        s.pool.reserve(a_);
+        for (const Tippreihe& r : reihen) s.pool.push_back(r[g - 1]);
+        spalten_.push_back(std::move(s));
+    }
+}
+
+void Arbeitsreihen::mischen(std::size_t spalte) { mischen(spalten_[spalte]); }
+
+bool Arbeitsreihen::alleVerschieden(bool ganz) {
+    leeren();
+    bool verschieden = true;
+    for (std::uint32_t r = 0; r < a_; ++r) {
+        const std::uint32_t c = code(r);
+        std::uint64_t& wort = bitmap_[c >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (c & 63);
+        if (wort & bit) {
+            verschieden = false;
+            if (!ganz) break;
+            continue;
+        }
+        wort |= bit;
+        gesetzt_.push_back(c);
+    }
+    return verschieden;
+}
+
+bool Arbeitsreihen::hinzu(const Tippreihe& r) {
+    const std::uint32_t c = reihenCode(r);
+    std::uint64_t& wort = bitmap_[c >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (c & 63);
+    if (wort & bit) return false;
+    wort |= bit;
+    gesetzt_.push_back(c);
+    return true;
+}
+
+std::vector<Tippreihe> Arbeitsreihen::inTabellenOrdnung() {
+    std::vector<Tippreihe> rs(a_);
+    for (std::uint32_t r = 0; r < a_; ++r) rs[r] = reiheAusCode(code(r));
+    return rs;
+}
+
+std::vector<Tippreihe> Arbeitsreihen::aufsteigend() const {
+    std::vector<Tippreihe> rs;
+    rs.reserve(gesetzt_.size());
+    for (std::size_t w = 0; w < bitmap_.size(); ++w)
+        for (std::uint64_t b = bitmap_[w]; b != 0; b &= b - 1)
+            rs.push_back(reiheAusCode(static_cast<std::uint32_t>(w * 64 + std::countr_zero(b))));
+    return rs;
+}
+
+void Arbeitsreihen::mischen(Spalte& s) {
+    z_.neuSaeen();
+    s.fertig = 0;
+}
+
+std::uint8_t Arbeitsreihen::zeichen(Spalte& s, std::uint32_t r) {
+    while (s.fertig <= r) {
+        const std::uint32_t k = s.fertig++;
+        if (k + 1 < a_) std::swap(s.pool[k], s.pool[k + z_.unter(a_ - k)]);
+    }
+    return s.pool[r];
+}
+
+std::uint32_t Arbeitsreihen::code(std::uint32_t r) {
+    std::uint32_t c = fest_;
+    for (auto& s : spalten_) c += zeichen(s, r) * Gewicht[s.g - 1];
+    return c;
+}
+
+void Arbeitsreihen::leeren() {
+    for (std::uint32_t c : gesetzt_) bitmap_[c >> 6] = 0;
+    gesetzt_.clear();
+}
+
+DoppelTest DoppelPruefen(Arbeitsreihen& Tr, Zufall& zufall) {
+    DoppelTest t;
+    const auto n = static_cast<std::uint32_t>(Tr.spaltenAnzahl());
     for (;;) {
-        const bool letzterTest = lauf.tryAnz == MaxTry || rs.spaltenAnzahl() == 0;
-        verschieden = rs.alleVerschieden(letzterTest);
-        if (verschieden || letzterTest) break;
-        ++lauf.tryAnz;
+        t.doppelt = !Tr.alleVerschieden(false);
+        if (!t.doppelt || n == 0) return t;
+        if (++t.tryAnz > MaxTry) return t;
         zufall.neuSaeen();
-        rs.mischen(zufall.unter(static_cast<std::uint32_t>(rs.spaltenAnzahl())));
+        Tr.mischen(zufall.unter(n));
     }
-    if (verschieden) {
-        lauf.reihen = rs.inTabellenOrdnung();
-        return lauf;
-    }
-    if (rs.spaltenAnzahl() > 0) ++lauf.tryAnz; // the last reshuffle, never tested
+}
 
-    // Fill step: random rows over the allowed signs, then the list's order.
-    lauf.doppanz = plan.a - static_cast<int>(rs.verschiedene());
+Auffuellung DoppelteLoeschen(Arbeitsreihen& Tr, const ZeichenAnzahl& anz102, Zufall& zufall) {
+    Auffuellung f;
+    const auto a = static_cast<std::size_t>(Tr.anzahl());
+    Tr.alleVerschieden(true);
+    f.doppanz = static_cast<int>(a - Tr.verschiedene());
     std::array<std::vector<std::uint8_t>, Spiele + 1> erlaubt;
     for (int g = 1; g <= Spiele; ++g)
         for (int j = 0; j < 3; ++j)
-            if (lauf.anz102[g][j] > 0) erlaubt[g].push_back(static_cast<std::uint8_t>(j));
+            if (anz102[g][j] > 0) erlaubt[g].push_back(static_cast<std::uint8_t>(j));
     zufall.neuSaeen();
     int zuege = 0;
-    while (rs.verschiedene() < static_cast<std::size_t>(plan.a)) {
+    while (Tr.verschiedene() < a) {
         Tippreihe r{};
         for (int g = 1; g <= Spiele; ++g) {
             const auto& e = erlaubt[g];
             r[g - 1] = e[zufall.unter(static_cast<std::uint32_t>(e.size()))];
         }
-        rs.hinzu(reihenCode(r));
+        Tr.hinzu(r);
         if (++zuege > MaxTry2) break;
     }
-    lauf.reihen = rs.aufsteigend();
+    f.reihen = Tr.aufsteigend();
+    return f;
+}
+
+GeneratorLauf generatorAusfuehren(const GeneratorPlan& plan, Zufall& zufall) {
+    GeneratorLauf lauf;
+    lauf.anz102 = plan.anz102;
+    AnzahlPruefen(lauf.anz102, plan.lage, plan.a);
+
+    Arbeitsreihen Tr(plan, lauf.anz102, zufall);
+    // One pass of the duplicate loop is enough: a fill step leaves only
+    // distinct rows, so every further pass would find nothing to do.
+    lauf.tryanz3 = 1;
+    const DoppelTest test = DoppelPruefen(Tr, zufall);
+    lauf.tryAnz = test.tryAnz;
+    if (!test.doppelt) {
+        lauf.reihen = Tr.inTabellenOrdnung();
+        return lauf;
+    }
+    Auffuellung fuell = DoppelteLoeschen(Tr, lauf.anz102, zufall);
+    lauf.doppanz = fuell.doppanz;
+    lauf.reihen = std::move(fuell.reihen);
     return lauf;
 }
 

@@ -50,7 +50,75 @@ GeneratorPlan generatorPlanen(const TSlider& werte, int a);
 // Makes each non-banker game's counts add up to a; ties go to "1", then "2".
 void AnzahlPruefen(ZeichenAnzahl& anz102, const Struktur& lage, int a);
 
-// Pools, shuffles, duplicate loop and fill step.
+// The working rows: a pool of signs per non-banker game, row r taking
+// position r of every pool, and the distinct rows of the last whole duplicate
+// test. A pool is shuffled lazily: the duplicate test reads rows from the top
+// and mostly stops at its first repeat, so a Fisher-Yates pass only runs as
+// far as rows are read. Each finished position is as uniform as in a full pass.
+class Arbeitsreihen {
+public:
+    // Pools filled from anz102 and shuffled.
+    Arbeitsreihen(const GeneratorPlan& plan, const ZeichenAnzahl& anz102, Zufall& zufall);
+    // The rows as they stand, every game a pool; nothing is shuffled until a
+    // column is reshuffled.
+    Arbeitsreihen(const std::vector<Tippreihe>& reihen, Zufall& zufall);
+
+    int anzahl() const { return static_cast<int>(a_); }
+    std::size_t spaltenAnzahl() const { return spalten_.size(); }
+    void mischen(std::size_t spalte);
+
+    // One duplicate test. Early: stop at the first repeat. Whole: read every
+    // row and keep the distinct ones.
+    bool alleVerschieden(bool ganz);
+    std::size_t verschiedene() const { return gesetzt_.size(); }
+    // adds a row to the distinct ones; false when it is there already
+    bool hinzu(const Tippreihe& r);
+
+    std::vector<Tippreihe> inTabellenOrdnung();
+    // the distinct rows in text order
+    std::vector<Tippreihe> aufsteigend() const;
+
+private:
+    struct Spalte {
+        int g = 0;
+        std::vector<std::uint8_t> pool;
+        std::uint32_t fertig = 0;
+    };
+
+    void mischen(Spalte& s);
+    std::uint8_t zeichen(Spalte& s, std::uint32_t r);
+    std::uint32_t code(std::uint32_t r);
+    void leeren();
+
+    std::uint32_t a_;
+    Zufall& z_;
+    std::uint32_t fest_ = 0;
+    std::vector<Spalte> spalten_;
+    std::vector<std::uint64_t> bitmap_;
+    std::vector<std::uint32_t> gesetzt_;
+};
+
+struct DoppelTest {
+    int tryAnz = 0;       // reshuffles made, MaxTry + 1 when the test gave up
+    bool doppelt = false; // rows still repeat
+};
+
+// Reshuffles a column drawn at random while rows repeat. The last of the
+// MaxTry + 1 reshuffles is counted but not made: nothing would test it.
+DoppelTest DoppelPruefen(Arbeitsreihen& Tr, Zufall& zufall);
+
+struct Auffuellung {
+    int doppanz = 0; // rows lost to repeats
+    std::vector<Tippreihe> reihen;
+};
+
+// The fill step: keeps the distinct rows and adds random rows over the signs
+// anz102 allows (not in its proportions) until as many rows as wanted are
+// distinct or MaxTry2 + 1 draws are spent; the rows come back in text order,
+// fewer when the draws ran out.
+Auffuellung DoppelteLoeschen(Arbeitsreihen& Tr, const ZeichenAnzahl& anz102, Zufall& zufall);
+
+// Count correction, pools and shuffles, duplicate test and fill step.
 GeneratorLauf generatorAusfuehren(const GeneratorPlan& plan, Zufall& zufall);
 
 // The information text after a hand-over to the full system.

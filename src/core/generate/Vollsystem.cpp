@@ -82,4 +82,10 @@ void VollsystemMengen(const SystemStruktur& s, std::vector<TErg>& Alle13er) {
     });
 }
 
+std::vector<Tippreihe> VollsystemEntwickeln(const SystemStruktur& s, std::vector<TErg>& Alle13er) {
+    if (s.N < TabellenGrenze) return VollsystemReihen(s);
+    VollsystemMengen(s, Alle13er);
+    return {};
+}
+
 } // namespace ombrelo

@@ -43,4 +43,9 @@ SystemStruktur StrukturAufnehmen(const TSlider& werte, bool original, Zufall& zu
 std::vector<Tippreihe> VollsystemReihen(const SystemStruktur& s);
 void VollsystemMengen(const SystemStruktur& s, std::vector<TErg>& Alle13er);
 
+// The full system as the program keeps it: below TabellenGrenze the rows for
+// the table are returned and Alle13er keeps the last large system; from it on
+// the rows go into Alle13er as cell sets only and nothing is returned.
+std::vector<Tippreihe> VollsystemEntwickeln(const SystemStruktur& s, std::vector<TErg>& Alle13er);
+
 } // namespace ombrelo

@@ -92,7 +92,10 @@ TEST(Generator, ComparisonOfCombinationsWithWantedRows) {
                          Fall{8, 5, 7, Uebergabe::Keine, "sehr ungünstigen"},
                          Fall{8, 5, 4, Uebergabe::Keine, "in einem ungünstigen"},
                          Fall{8, 5, 3, Uebergabe::Keine, ""}, Fall{8, 5, 32, Uebergabe::Exakt, ""},
-                         Fall{13, 0, 100, Uebergabe::Kleiner, ""}}) {
+                         Fall{13, 0, 100, Uebergabe::Kleiner, ""},
+                         // far more than the 1.594.323 combinations: planned
+                         // without building rows, so it hands over at once
+                         Fall{0, 0, 2000000000, Uebergabe::Kleiner, ""}}) {
         const GeneratorPlan p = generatorPlanen(sliderMitStruktur(f.baenke, f.zweiwege), f.a);
         EXPECT_EQ(p.uebergabe, f.uebergabe) << f.a;
         if (*f.warnungEnthaelt)
@@ -130,6 +133,68 @@ TEST(Generator, FillStepGivesDistinctRowsInTextOrder) {
     EXPECT_EQ(trickserMeldung(l.doppanz),
               "Ich habe bei " + std::to_string(l.doppanz) + " Tippreihen tricksen müssen.");
     EXPECT_EQ(trickserMeldung(1), "");
+}
+
+TEST(Generator, DoppelteLoeschenKeepsTheDistinctRowsAndFillsWithAllowedSigns) {
+    const std::string eins(13, '1'), null(13, '0'), zwei(13, '2');
+    struct Fall {
+        const char* name;
+        std::vector<std::string> reihen;
+        std::array<int, 3> anz, anz13; // counts of games 1..12 and of game 13
+        int doppanz;
+        std::vector<std::string> ergebnis; // when the draws cannot vary it
+    };
+    for (const Fall& f : {
+             Fall{"no repeats, text order",
+                  {zwei, eins, null},
+                  {1, 1, 1},
+                  {1, 1, 1},
+                  0,
+                  {null, eins, zwei}},
+             Fall{"three lost, only 0 and 1 to draw",
+                  {eins, eins, null, zwei, zwei, zwei},
+                  {3, 3, 0},
+                  {3, 3, 0},
+                  3,
+                  {}},
+             Fall{"too few combinations: the draws run out",
+                  {eins, eins, null, zwei, zwei, zwei},
+                  {6, 0, 0},
+                  {3, 3, 0},
+                  3,
+                  {null, "0000000000001", eins, zwei}},
+         }) {
+        SCOPED_TRACE(f.name);
+        std::vector<Tippreihe> rs;
+        for (const auto& t : f.reihen)
+            rs.push_back(*reiheAusText(t));
+        ZeichenAnzahl anz{};
+        for (int g = 1; g <= Spiele; ++g)
+            anz[g] = g < Spiele ? f.anz : f.anz13;
+        Zufall z(5);
+        Arbeitsreihen Tr(rs, z);
+        const Auffuellung a = DoppelteLoeschen(Tr, anz, z);
+
+        EXPECT_EQ(a.doppanz, f.doppanz);
+        EXPECT_TRUE(verschieden(a.reihen));
+        EXPECT_TRUE(std::is_sorted(a.reihen.begin(), a.reihen.end()));
+        const std::set<Tippreihe> vorher(rs.begin(), rs.end());
+        for (const Tippreihe& r : vorher)
+            EXPECT_TRUE(std::binary_search(a.reihen.begin(), a.reihen.end(), r)) << reihenText(r);
+        for (const Tippreihe& r : a.reihen) {
+            if (vorher.count(r)) continue;
+            for (int g = 1; g <= Spiele; ++g)
+                EXPECT_GT(anz[g][r[g - 1]], 0) << reihenText(r) << " game " << g;
+        }
+        if (f.ergebnis.empty()) {
+            EXPECT_EQ(a.reihen.size(), rs.size());
+        } else {
+            std::vector<std::string> texte;
+            for (const Tippreihe& r : a.reihen)
+                texte.push_back(reihenText(r));
+            EXPECT_EQ(texte, f.ergebnis);
+        }
+    }
 }
 
 TEST(Generator, TooManyRowsEndWithFewerDistinctOnes) {

@@ -37,6 +37,31 @@ TEST(Vollsystem, BankersAndTwoWays) {
     EXPECT_EQ(reihenText(rs[31]), "1111111122222");
 }
 
+TEST(Vollsystem, TableBelowTheLimitMemoryFromItOn) {
+    struct Fall {
+        int baenke, zweiwege;
+        std::uint32_t N;
+        bool inTabelle;
+    };
+    for (const Fall f :
+         {Fall{13, 0, 1, true}, Fall{3, 0, 59049, true}, Fall{2, 1, 118098, false}}) {
+        SCOPED_TRACE(f.N);
+        Zufall z(1);
+        const SystemStruktur s =
+            StrukturAufnehmen(sliderMitStruktur(f.baenke, f.zweiwege), true, z);
+        ASSERT_EQ(s.N, f.N);
+        // the last large system, which a small one must leave alone
+        const std::vector<TErg> vorher{TErg::ausBits(0b1010)};
+        std::vector<TErg> alle = vorher;
+        const std::vector<Tippreihe> rs = VollsystemEntwickeln(s, alle);
+        EXPECT_EQ(rs.size(), f.inTabelle ? f.N : 0u);
+        if (f.inTabelle)
+            EXPECT_EQ(alle, vorher);
+        else
+            EXPECT_EQ(alle.size(), f.N);
+    }
+}
+
 TEST(Vollsystem, SignListsForTheSystemTables) {
     TSlider w = sliderMitStruktur(1, 1, {18, 0, 18});
     w.v[1] = {0, 0, 36};
