@@ -53,7 +53,8 @@ template <typename T, std::size_t N> using Eins = std::array<T, N + 1>;
 
 struct TSpieltag {
     double datum = 0;                               // days since 1899-12-30
-    Eins<Eins<std::string, 2>, Spiele> team{};      // UTF-8 in memory
+    // UTF-8 in memory; no braces: clang 14 crashes on them here
+    Eins<Eins<std::string, 2>, Spiele> team;
     Eins<Eins<double, 3>, Spiele> tendenz{};        // percent per sign position
     Eins<Eins<std::uint8_t, 3>, Spiele> Rang{};     // [i][r] = sign position with rank r
     Eins<Eins<std::uint8_t, 3>, Spiele> Rang39{};   // carried
