@@ -4,6 +4,7 @@
 #include "Befehl.h"
 
 #include "model/SpieltagText.h"
+#include "model/TextRoutinen.h"
 #include "model/Zahlformat.h"
 
 #include <ostream>
@@ -15,13 +16,7 @@ namespace {
 // Team names are free text: a field holding the separator or a quote is
 // quoted as in CSV, so that every line keeps its fields.
 std::string feld(const std::string& s) {
-    if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
-    std::string q = "\"";
-    for (char c : s) {
-        if (c == '"') q += '"';
-        q += c;
-    }
-    return q + '"';
+    return s.find_first_of(";\"\r\n") == std::string::npos ? s : inAnfuehrung(s);
 }
 
 std::string rangBuchstabe(int rang) {
@@ -43,8 +38,11 @@ int spieltag(const std::vector<std::string>& args, Umgebung& u) {
              "beendet;gelost;Tore;Ergebnis\n";
     for (int i = 1; i <= Spiele; ++i) {
         u.aus << i << ';' << feld(paarungText(s, i)) << ';';
-        if (const std::string zeit = anpfiffText(s.anpfiff[i]); !zeit.empty())
-            u.aus << zeit.substr(0, 2) << ' ' << LTagText(s.anpfiff[i]) << zeit.substr(2);
+        if (!anpfiffText(s.anpfiff[i]).empty()) {
+            std::string wochentag, zeit;
+            DateundTimeSplit(s.anpfiff[i], wochentag, zeit);
+            u.aus << wochentag << ' ' << LTagText(s.anpfiff[i]) << ' ' << zeit;
+        }
         for (int k = 1; k <= 3; ++k)
             u.aus << ';' << formatDezimal(s.tendenz[i][k], 1);
         for (int k = 1; k <= 3; ++k)

@@ -215,14 +215,10 @@ void TFMain::BAuswertenClick() {
 }
 
 void TFMain::spanneZeigen(bool mitBereich) {
-    QuotenSpanne s;
-    if (lauf_.mitSpieltag) {
-        s = Quotenspanne(lauf_.SpieltagLive.tendenz, lauf_.SpieltagLive.Rang, ergebnisse());
-    } else {
-        // no matchday, no tendencies: every factor is 0
-        s.LLach = s.LTrau = QAnzeige(0);
-        s.gaugeText = "aktuell: " + QAnzeige(0);
-    }
+    const QuotenSpanne s =
+        lauf_.mitSpieltag
+            ? Quotenspanne(lauf_.SpieltagLive.tendenz, lauf_.SpieltagLive.Rang, ergebnisse())
+            : QuotenspanneOhneSpieltag();
     lauf_.QFSptmin = s.QFSptmin;
     lauf_.QFSptmax = s.QFSptmax;
     lauf_.QFjetzt = s.QFjetzt;

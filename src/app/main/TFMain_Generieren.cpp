@@ -100,14 +100,13 @@ void TFMain::BVollClick() {
     if (!struktur) return;
     const SystemStruktur& s = *struktur;
     WarteCursor warten;
+    const std::vector<Tippreihe> reihen = VollsystemEntwickeln(s, lauf_.Alle13er);
     const bool zuViel = s.N >= TabellenGrenze;
     if (!zuViel) {
-        reihenInG1(VollsystemEntwickeln(s, lauf_.Alle13er));
+        reihenInG1(reihen);
         if (lauf_.mitSpieltag) quotenfaktorenSchreiben();
         tabellenStruktur();
         RestarbeitenA(true);
-    } else {
-        VollsystemEntwickeln(s, lauf_.Alle13er);
     }
     Pzuviel->setVisible(zuViel);
     LReihen->setText(QString::number(s.N));

@@ -102,8 +102,25 @@ QFAktuell QuotenfaktoGR(const Tendenzen& tendenz, const Ergebnisse& erg) {
     return a;
 }
 
-QuotenSpanne Quotenspanne(const Tendenzen& tendenz, const Raenge& rang, const Ergebnisse& erg) {
+namespace {
+
+QuotenSpanne spanneAus(double spanMin, double spanMax, const QFAktuell& jetzt) {
     QuotenSpanne s;
+    s.QFSptmin = spanMin;
+    s.QFSptmax = spanMax;
+    s.LLach = QAnzeige(spanMin);
+    s.LTrau = QAnzeige(spanMax);
+    s.QFjetzt = jetzt.qf;
+    s.gaugeMin = ganzTeil(spanMin);
+    s.gaugeMax = ganzTeil(spanMax);
+    s.gaugeWert = ganzTeil(jetzt.qf);
+    s.gaugeText = "aktuell: " + jetzt.text;
+    return s;
+}
+
+} // namespace
+
+QuotenSpanne Quotenspanne(const Tendenzen& tendenz, const Raenge& rang, const Ergebnisse& erg) {
     double spanMin = QFStart, spanMax = QFStart;
     for (int g = 1; g <= Spiele; ++g) {
         int kMin, kMax;
@@ -116,17 +133,11 @@ QuotenSpanne Quotenspanne(const Tendenzen& tendenz, const Raenge& rang, const Er
         spanMin *= tendenz[g][kMin] / 100;
         spanMax *= tendenz[g][kMax] / 100;
     }
-    s.QFSptmin = spanMin;
-    s.QFSptmax = spanMax;
-    s.LLach = QAnzeige(spanMin);
-    s.LTrau = QAnzeige(spanMax);
-    const QFAktuell jetzt = QuotenfaktoGR(tendenz, erg);
-    s.QFjetzt = jetzt.qf;
-    s.gaugeMin = ganzTeil(spanMin);
-    s.gaugeMax = ganzTeil(spanMax);
-    s.gaugeWert = ganzTeil(jetzt.qf);
-    s.gaugeText = "aktuell: " + jetzt.text;
-    return s;
+    return spanneAus(spanMin, spanMax, QuotenfaktoGR(tendenz, erg));
+}
+
+QuotenSpanne QuotenspanneOhneSpieltag() {
+    return spanneAus(0, 0, {0, QAnzeige(0)});
 }
 
 } // namespace ombrelo

@@ -66,5 +66,7 @@ struct QuotenSpanne {
 // outsider (rank 3) for the minimum and its favourite (rank 1) for the
 // maximum. A rank that names no sign position throws std::out_of_range.
 QuotenSpanne Quotenspanne(const Tendenzen& tendenz, const Raenge& rang, const Ergebnisse& erg);
+// Without a matchday there are no tendencies: every factor is 0.
+QuotenSpanne QuotenspanneOhneSpieltag();
 
 } // namespace ombrelo

@@ -260,4 +260,10 @@ std::string GridAlsCsv(const ReihenTabelle& grid) {
         zeilenSchreiben(grid, ';', [](std::string& s, const std::string& zelle) { s += zelle; }));
 }
 
+std::string inAnfuehrung(std::string_view feld) {
+    std::string s;
+    angefuehrt(s, feld);
+    return s;
+}
+
 } // namespace ombrelo

@@ -92,5 +92,8 @@ std::string keinTippzeichenMeldung(const ReihenDateiInhalt& inhalt, std::string_
 std::string GridtoSpielschein(const ReihenTabelle& grid);
 // The CSV file: cells 1..13 joined by ";" without quoting; CR LF; Windows-1252.
 std::string GridAlsCsv(const ReihenTabelle& grid);
+// A field in double quotes, a quote inside doubled, as the text file writes
+// a cell that needs it.
+std::string inAnfuehrung(std::string_view feld);
 
 } // namespace ombrelo
