@@ -5,7 +5,7 @@
 #include "app/common/Anwendung.h"
 #include "app/common/QtDialoge.h"
 #include "app/main/TFMain.h"
-#include "model/ReihenText.h"
+#include "rows/ReihenText.h"
 #include "model/Tippreihe.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "model/ReihenDatei.h"
+#include "rows/ReihenDatei.h"
 #include "model/Zufall.h"
-#include "model/Zwischenablage.h"
+#include "rows/Zwischenablage.h"
 
 #include <benchmark/benchmark.h>
 

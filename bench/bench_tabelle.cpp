@@ -1,7 +1,7 @@
 #include "generate/Vollsystem.h"
-#include "model/ReihenTabelle.h"
-#include "model/Sortierung.h"
-#include "model/Zahlformat.h"
+#include "rows/ReihenTabelle.h"
+#include "rows/Sortierung.h"
+#include "display/Zahlformat.h"
 
 #include <benchmark/benchmark.h>
 

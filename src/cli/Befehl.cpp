@@ -2,8 +2,8 @@
 
 #include "generate/Generator.h"
 #include "generate/SliderRegeln.h"
-#include "evaluate/SpieltagAnzeige.h"
-#include "model/ReihenText.h"
+#include "display/SpieltagAnzeige.h"
+#include "rows/ReihenText.h"
 #include "model/Struktur.h"
 
 #include <algorithm>

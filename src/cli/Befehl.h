@@ -3,7 +3,7 @@
 
 #include "evaluate/Quotenfaktor.h"
 #include "generate/Vollsystem.h"
-#include "model/ReihenDatei.h"
+#include "rows/ReihenDatei.h"
 #include "model/Slider.h"
 #include "model/Spieltag.h"
 #include "model/Zufall.h"

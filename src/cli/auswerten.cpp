@@ -5,7 +5,7 @@
 #include "Befehl.h"
 
 #include "evaluate/Auswertung.h"
-#include "evaluate/SpieltagAnzeige.h"
+#include "display/SpieltagAnzeige.h"
 
 #include <ostream>
 

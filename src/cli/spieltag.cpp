@@ -3,9 +3,9 @@
 
 #include "Befehl.h"
 
-#include "model/SpieltagText.h"
-#include "model/TextRoutinen.h"
-#include "model/Zahlformat.h"
+#include "display/SpieltagText.h"
+#include "model/Datum.h"
+#include "display/Zahlformat.h"
 
 #include <ostream>
 

@@ -4,7 +4,7 @@
 #include "Befehl.h"
 
 #include "generate/Vollsystem.h"
-#include "model/Zahlformat.h"
+#include "display/Zahlformat.h"
 
 #include <ostream>
 

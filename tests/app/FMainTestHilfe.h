@@ -11,7 +11,7 @@
 #include "app/main/TFMain.h"
 #include "app/main/TFfrAnzeigeGew.h"
 #include "app/main/TFrfrSlide.h"
-#include "model/Farben.h"
+#include "display/Farben.h"
 #include "model/Tippreihe.h"
 
 #include <QAbstractButton>

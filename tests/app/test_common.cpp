@@ -9,7 +9,7 @@
 #include "app/common/KopfspalteDelegate.h"
 #include "app/common/ReihenModell.h"
 #include "app/common/VerteilungsModell.h"
-#include "model/Helfer.h"
+#include "model/Zelltext.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>

@@ -8,7 +8,7 @@
 #include "app/common/VerteilungsModell.h"
 #include "app/main/TFMain.h"
 #include "app/main/TFrfrSlide.h"
-#include "model/Farben.h"
+#include "display/Farben.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 
 #include "FMainTestHilfe.h"
 
-#include "evaluate/SpieltagAnzeige.h"
+#include "display/SpieltagAnzeige.h"
 #include "model/Spieltag.h"
 
 #include <QDir>

@@ -13,7 +13,7 @@
 #include "app/generate/TFfrGrids.h"
 #include "app/main/TFMain.h"
 #include "app/main/TFrfrSlide.h"
-#include "model/Farben.h"
+#include "display/Farben.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // Any bytes as a row file: the reader must neither crash nor put invalid
 // UTF-8 into the table, and the writers must take whatever it read.
 
-#include "model/ReihenDatei.h"
+#include "rows/ReihenDatei.h"
 #include "model/Utf8.h"
-#include "model/Zwischenablage.h"
+#include "rows/Zwischenablage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // display and span are computed without fault.
 
 #include "evaluate/Quotenfaktor.h"
-#include "evaluate/SpieltagAnzeige.h"
+#include "display/SpieltagAnzeige.h"
 #include "model/Spieltag.h"
 #include "model/Utf8.h"
 

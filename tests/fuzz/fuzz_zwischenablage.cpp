@@ -2,7 +2,7 @@
 // UTF-8 into the table, and the table always keeps at least one row line.
 
 #include "model/Utf8.h"
-#include "model/Zwischenablage.h"
+#include "rows/Zwischenablage.h"
 
 #include <cstddef>
 #include <cstdint>

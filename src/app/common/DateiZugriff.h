@@ -2,7 +2,7 @@
 // Reading and writing the program's record and settings files. Writes go
 // through QSaveFile: a save that fails leaves the old file whole.
 
-#include "model/ReihenDatei.h" // DateiFehler: what() is the message for the user
+#include "rows/ReihenDatei.h" // DateiFehler: what() is the message for the user
 
 #include <QByteArray>
 #include <QString>

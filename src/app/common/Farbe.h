@@ -1,7 +1,7 @@
 #pragma once
 // The core's 0xRRGGBB colours as Qt colours.
 
-#include "model/Farben.h"
+#include "display/Farben.h"
 
 #include <QColor>
 

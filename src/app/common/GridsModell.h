@@ -4,7 +4,7 @@
 // row store of its own (whose odds-factor column is 16) and, like the main
 // table's model, changes them only in bulk resets.
 
-#include "model/ReihenTabelle.h"
+#include "rows/ReihenTabelle.h"
 
 #include <QAbstractTableModel>
 

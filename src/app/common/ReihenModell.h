@@ -3,7 +3,7 @@
 // stays the store of record. Changes to the store are bulk resets, never
 // signals per cell, so a table of 99,999 rows refreshes in one step.
 
-#include "model/ReihenTabelle.h"
+#include "rows/ReihenTabelle.h"
 
 #include <QAbstractTableModel>
 

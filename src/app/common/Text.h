@@ -1,7 +1,7 @@
 #pragma once
 // Core strings (UTF-8) as Qt strings, and counts as the user reads them.
 
-#include "model/Zahlformat.h"
+#include "display/Zahlformat.h"
 
 #include <QString>
 

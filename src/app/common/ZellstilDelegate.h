@@ -6,7 +6,7 @@
 // per cell.
 
 #include "app/common/KopfspalteDelegate.h"
-#include "model/Zellfarben.h"
+#include "display/Zellfarben.h"
 
 #include <functional>
 #include <string_view>

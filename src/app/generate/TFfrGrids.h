@@ -7,7 +7,7 @@
 #include "model/Struktur.h"
 #include "model/TErg.h"
 #include "model/Tippreihe.h"
-#include "model/Zellfarben.h"
+#include "display/Zellfarben.h"
 
 #include <QFrame>
 

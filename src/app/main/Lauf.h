@@ -3,7 +3,7 @@
 // windows get a reference to it.
 
 #include "generate/SliderRegeln.h"
-#include "model/ReihenTabelle.h"
+#include "rows/ReihenTabelle.h"
 #include "model/Slider.h"
 #include "model/Spieltag.h"
 #include "model/Struktur.h"

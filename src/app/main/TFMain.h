@@ -6,7 +6,7 @@
 #include "app/main/Lauf.h"
 #include "evaluate/Ergebnisse.h"
 #include "generate/Vollsystem.h"
-#include "model/Zellfarben.h"
+#include "display/Zellfarben.h"
 
 #include <QMainWindow>
 

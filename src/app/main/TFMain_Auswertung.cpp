@@ -12,7 +12,7 @@
 #include "app/main/TFrfrSlide.h"
 #include "evaluate/Auswertung.h"
 #include "evaluate/Quotenfaktor.h"
-#include "model/Sortierung.h"
+#include "rows/Sortierung.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

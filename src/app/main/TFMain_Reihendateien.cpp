@@ -12,8 +12,8 @@
 #include "app/common/ReihenModell.h"
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
-#include "model/ReihenDatei.h"
-#include "model/Zwischenablage.h"
+#include "rows/ReihenDatei.h"
+#include "rows/Zwischenablage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

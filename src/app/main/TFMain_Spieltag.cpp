@@ -14,7 +14,7 @@
 #include "app/main/TFfrAnzeigeGew.h"
 #include "app/main/TFrfrSlide.h"
 #include "evaluate/Quotenfaktor.h"
-#include "evaluate/SpieltagAnzeige.h"
+#include "display/SpieltagAnzeige.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "app/common/ReihenModell.h"
 #include "app/common/Tabellen.h"
 #include "app/common/VerteilungsModell.h"
-#include "model/Sortierung.h"
+#include "rows/Sortierung.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

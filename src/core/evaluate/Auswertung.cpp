@@ -1,6 +1,6 @@
 #include "evaluate/Auswertung.h"
 
-#include "generate/Restarbeiten.h"
+#include "rows/Restarbeiten.h"
 
 namespace ombrelo {
 

@@ -5,7 +5,7 @@
 // "Chance" only finished games can miss, every other game is still winnable.
 
 #include "evaluate/Ergebnisse.h"
-#include "model/ReihenTabelle.h"
+#include "rows/ReihenTabelle.h"
 #include "model/TErg.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "evaluate/Quotenfaktor.h"
 
-#include "model/Helfer.h"
-#include "model/Zahlformat.h"
+#include "model/Zelltext.h"
+#include "display/Zahlformat.h"
 
 #include <climits>
 #include <cmath>

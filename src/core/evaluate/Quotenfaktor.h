@@ -6,7 +6,7 @@
 // the odds-factor cells are in model/Zellfarben.h.
 
 #include "evaluate/Ergebnisse.h"
-#include "model/ReihenTabelle.h"
+#include "rows/ReihenTabelle.h"
 #include "model/TErg.h"
 #include "model/Tippreihe.h"
 

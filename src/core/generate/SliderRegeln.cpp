@@ -1,9 +1,9 @@
 #include "generate/SliderRegeln.h"
 
 #include "generate/Vew.h"
-#include "model/Helfer.h"
-#include "model/ReihenTabelle.h"
-#include "model/Zahlformat.h"
+#include "model/Zelltext.h"
+#include "rows/ReihenTabelle.h"
+#include "display/Zahlformat.h"
 
 #include <set>
 

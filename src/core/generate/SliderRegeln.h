@@ -4,7 +4,7 @@
 // them (a rule that sets another slider runs that slider's rules first, to
 // their end), and the colours those handlers paint, the last one winning.
 
-#include "model/Farben.h"
+#include "display/Farben.h"
 #include "model/Slider.h"
 #include "model/Struktur.h"
 

@@ -1,5 +1,7 @@
 #include "model/Datum.h"
 
+#include "model/Zeichen.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -59,6 +61,19 @@ double datumWert(int jahr, int monat, int tag, int stunde, int minute) {
     const double tage = static_cast<double>((d - Nulltag).count());
     const double zeit = (stunde * 60.0 + minute) / 1440.0;
     return tage < 0 ? tage - zeit : tage + zeit;
+}
+
+void DateundTimeSplit(double dt, std::string& wochentag, std::string& zeit) {
+    wochentag.clear();
+    zeit.clear();
+    const std::optional<Kalendertag> tag = kalendertagVon(dt);
+    const std::optional<Uhrzeit> uhr = uhrzeitVon(dt);
+    if (!tag || !uhr) return;
+    const auto zwei = [](int n) {
+        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    };
+    wochentag = WochenTage[static_cast<std::size_t>(tag->wochentag)];
+    zeit = zwei(uhr->stunde) + ":" + zwei(uhr->minute);
 }
 
 } // namespace ombrelo

@@ -5,6 +5,7 @@
 // to the millisecond as the files' writer did.
 
 #include <optional>
+#include <string>
 
 namespace ombrelo {
 
@@ -23,5 +24,9 @@ std::optional<Uhrzeit> uhrzeitVon(double datum);
 
 // the inverse, for building records; the date must lie in 1..9999
 double datumWert(int jahr, int monat, int tag, int stunde = 0, int minute = 0);
+
+// wochentag := "Mo".."So" (ISO weekday), zeit := "hh:nn" (24-hour) of a kick-off.
+// A value that is no date of the years 1..9999 gives two empty texts.
+void DateundTimeSplit(double dt, std::string& wochentag, std::string& zeit);
 
 } // namespace ombrelo

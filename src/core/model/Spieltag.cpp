@@ -1,7 +1,7 @@
 #include "model/Spieltag.h"
 
 #include "model/Binaer.h"
-#include "model/Helfer.h"
+#include "model/Zelltext.h"
 #include "model/Win1252.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "evaluate/Quotenfaktor.h"
-#include "model/Helfer.h"
-#include "model/Zahlformat.h"
+#include "model/Zelltext.h"
+#include "display/Zahlformat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "evaluate/SpieltagAnzeige.h"
+#include "display/SpieltagAnzeige.h"
 #include "evaluate/Tendenz.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "generate/SliderRegeln.h"
-#include "model/ReihenTabelle.h"
+#include "rows/ReihenTabelle.h"
 
 #include <gtest/gtest.h>
 
