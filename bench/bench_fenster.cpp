@@ -5,8 +5,8 @@
 #include "app/common/Anwendung.h"
 #include "app/common/QtDialoge.h"
 #include "app/main/TFMain.h"
-#include "rows/ReihenText.h"
 #include "model/Tippreihe.h"
+#include "rows/ReihenText.h"
 
 #include <QFile>
 #include <QTableView>
@@ -28,7 +28,8 @@ void BM_VollsystemInTabelle(benchmark::State& state) {
     QtDialoge dialoge;
     TFMain f(dialoge);
     f.resize(1081, 710);
-    for (int g = 1; g <= 3; ++g) f.lauf().slider.setze(g, 1, 36);
+    for (int g = 1; g <= 3; ++g)
+        f.lauf().slider.setze(g, 1, 36);
     for (auto _ : state) {
         f.BVollClick();
         zeigen(f);
@@ -42,7 +43,8 @@ void BM_ReihendateiInTabelle(benchmark::State& state) {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("reihen.txt"));
     std::vector<Tippreihe> reihen;
-    for (std::uint32_t i = 0; i < 99999; ++i) reihen.push_back(reiheAusCode(i * 15u));
+    for (std::uint32_t i = 0; i < 99999; ++i)
+        reihen.push_back(reiheAusCode(i * 15u));
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) state.SkipWithError("Datei nicht schreibbar");
     const std::string text = reihenAlsText(reihen);

@@ -9,7 +9,8 @@ static void BM_Generieren(benchmark::State& state) {
     const int a = static_cast<int>(state.range(0));
     Zufall z;
     const GeneratorPlan p = generatorPlanen(sliderAlle(12), a);
-    for (auto _ : state) benchmark::DoNotOptimize(generatorAusfuehren(p, z));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(generatorAusfuehren(p, z));
 }
 BENCHMARK(BM_Generieren)->Arg(72)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Generieren)->Arg(99999)->Unit(benchmark::kMillisecond)->Iterations(5);

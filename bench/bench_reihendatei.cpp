@@ -1,5 +1,5 @@
-#include "rows/ReihenDatei.h"
 #include "model/Zufall.h"
+#include "rows/ReihenDatei.h"
 #include "rows/Zwischenablage.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
+#include "display/Zahlformat.h"
 #include "generate/Vollsystem.h"
 #include "rows/ReihenTabelle.h"
 #include "rows/Sortierung.h"
-#include "display/Zahlformat.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #include "Befehl.h"
 
+#include "display/SpieltagAnzeige.h"
 #include "generate/Generator.h"
 #include "generate/SliderRegeln.h"
-#include "display/SpieltagAnzeige.h"
-#include "rows/ReihenText.h"
 #include "model/Struktur.h"
+#include "rows/ReihenText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -119,7 +119,8 @@ void vollsystemAusgeben(const Optionen& o, const SystemStruktur& s, Umgebung& u)
 }
 
 std::unique_ptr<Zufall> zufallAus(const Optionen& o) {
-    if (o.hat("--seed")) return std::make_unique<Zufall>(static_cast<std::uint64_t>(o.zahl("--seed", 0)));
+    if (o.hat("--seed"))
+        return std::make_unique<Zufall>(static_cast<std::uint64_t>(o.zahl("--seed", 0)));
     return std::make_unique<Zufall>();
 }
 
@@ -127,8 +128,9 @@ TSlider sliderAusDatei(const std::string& pfad) {
     const auto daten = dateiLesen(pfad, "Slider-Datei");
     const auto satz = sliderAusBytes(daten);
     if (!satz)
-        throw Eingabefehler("Die Slider-Datei \"" + pfad + "\" ist zu kurz (" + std::to_string(daten.size()) +
-                            " statt " + std::to_string(TSliderGroesse) + " Bytes).");
+        throw Eingabefehler("Die Slider-Datei \"" + pfad + "\" ist zu kurz (" +
+                            std::to_string(daten.size()) + " statt " +
+                            std::to_string(TSliderGroesse) + " Bytes).");
     StrukturLagen lagen;
     SliderModell modell(lagen);
     modell.uebernehmen(*satz);

@@ -3,10 +3,10 @@
 
 #include "evaluate/Quotenfaktor.h"
 #include "generate/Vollsystem.h"
-#include "rows/ReihenDatei.h"
 #include "model/Slider.h"
 #include "model/Spieltag.h"
 #include "model/Zufall.h"
+#include "rows/ReihenDatei.h"
 
 #include <iosfwd>
 #include <map>

@@ -4,8 +4,8 @@
 
 #include "Befehl.h"
 
-#include "evaluate/Auswertung.h"
 #include "display/SpieltagAnzeige.h"
+#include "evaluate/Auswertung.h"
 
 #include <ostream>
 

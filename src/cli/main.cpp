@@ -71,14 +71,22 @@ int main(int argc, char** argv) {
     Umgebung u{aus, std::cerr};
     try {
         int status = 2;
-        if (befehl == "generieren") status = generieren(args, u);
-        else if (befehl == "vollsystem") status = vollsystem(args, u);
-        else if (befehl == "vew") status = vew(args, u);
-        else if (befehl == "reihen") status = reihen(args, u);
-        else if (befehl == "auswerten") status = auswerten(args, u);
-        else if (befehl == "quotenfaktor") status = quotenfaktor(args, u);
-        else if (befehl == "spieltag") status = spieltag(args, u);
-        else throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
+        if (befehl == "generieren")
+            status = generieren(args, u);
+        else if (befehl == "vollsystem")
+            status = vollsystem(args, u);
+        else if (befehl == "vew")
+            status = vew(args, u);
+        else if (befehl == "reihen")
+            status = reihen(args, u);
+        else if (befehl == "auswerten")
+            status = auswerten(args, u);
+        else if (befehl == "quotenfaktor")
+            status = quotenfaktor(args, u);
+        else if (befehl == "spieltag")
+            status = spieltag(args, u);
+        else
+            throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         std::cout << aus.str() << std::flush;
         return status;
     } catch (const Eingabefehler& e) {

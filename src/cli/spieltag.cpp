@@ -4,8 +4,8 @@
 #include "Befehl.h"
 
 #include "display/SpieltagText.h"
-#include "model/Datum.h"
 #include "display/Zahlformat.h"
+#include "model/Datum.h"
 
 #include <ostream>
 

@@ -3,8 +3,8 @@
 
 #include "Befehl.h"
 
-#include "generate/Vollsystem.h"
 #include "display/Zahlformat.h"
+#include "generate/Vollsystem.h"
 
 #include <ostream>
 

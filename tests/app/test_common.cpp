@@ -5,8 +5,8 @@
 #include "TestDialoge.h"
 
 #include "app/common/Befehl.h"
-#include "app/common/QtDialoge.h"
 #include "app/common/KopfspalteDelegate.h"
+#include "app/common/QtDialoge.h"
 #include "app/common/ReihenModell.h"
 #include "app/common/VerteilungsModell.h"
 #include "model/Zelltext.h"

@@ -159,9 +159,8 @@ void TestEinstellungen::dateienBeimStart() {
     QVERIFY(dateiAnlegen(sld, sliderBytes(s)));
     const QString reihen = ScheinPfad() + "drei-reihen.txt";
     QVERIFY(QFile::copy(QStringLiteral(OMBRELO_TESTDATA) + "/drei-reihen.txt", reihen));
-    optionenSchreiben("[BeimStartEinlesen]\r\nSpielschein=" + reihen.toUtf8() +
-                      "\r\nSpieltag=" + spieltag.toUtf8() + "\r\nPositionen=" + sld.toUtf8() +
-                      "\r\n");
+    optionenSchreiben("[BeimStartEinlesen]\r\nSpielschein=" + reihen.toUtf8() + "\r\nSpieltag=" +
+                      spieltag.toUtf8() + "\r\nPositionen=" + sld.toUtf8() + "\r\n");
     QCOMPARE(meldungen(), QStringList());
     QCOMPARE(text("LTag"), "06.03.2021");
     QVERIFY(fmain->lauf().mitSpieltag);

@@ -352,8 +352,7 @@ void TestFenster::trefferOeffnetSeite() {
 }
 
 void TestFenster::infoNenntVersionUndLizenzen() {
-    QPointer<TFInfo> info =
-        fensterStarten<TFInfo>("FInfo", [&] { return new TFInfo(*dialoge); });
+    QPointer<TFInfo> info = fensterStarten<TFInfo>("FInfo", [&] { return new TFInfo(*dialoge); });
     QVERIFY(QTest::qWaitForWindowExposed(info));
     QCOMPARE(info->windowTitle(), QString("Ombrelo 1.2.2.0"));
     QCOMPARE(info->findChild<QLabel*>("LName")->text(), QString("Ombrelo"));

@@ -1,8 +1,8 @@
 // Any bytes as a row file: the reader must neither crash nor put invalid
 // UTF-8 into the table, and the writers must take whatever it read.
 
-#include "rows/ReihenDatei.h"
 #include "model/Utf8.h"
+#include "rows/ReihenDatei.h"
 #include "rows/Zwischenablage.h"
 
 #include <cstddef>

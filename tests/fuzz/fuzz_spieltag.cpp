@@ -2,8 +2,8 @@
 // that saves as one record, loads again and saves to the same bytes, and whose
 // display and span are computed without fault.
 
-#include "evaluate/Quotenfaktor.h"
 #include "display/SpieltagAnzeige.h"
+#include "evaluate/Quotenfaktor.h"
 #include "model/Spieltag.h"
 #include "model/Utf8.h"
 

@@ -4,10 +4,10 @@
 // the sliders' structure (layer 3) or the tendency ranks, never by results.
 // Rows held only in memory are covered by its own "zu hoch" panel.
 
+#include "display/Zellfarben.h"
 #include "model/Struktur.h"
 #include "model/TErg.h"
 #include "model/Tippreihe.h"
-#include "display/Zellfarben.h"
 
 #include <QFrame>
 

@@ -3,13 +3,13 @@
 // windows get a reference to it.
 
 #include "generate/SliderRegeln.h"
-#include "rows/ReihenTabelle.h"
 #include "model/Slider.h"
 #include "model/Spieltag.h"
 #include "model/Struktur.h"
 #include "model/TErg.h"
 #include "model/Tippreihe.h"
 #include "model/Zufall.h"
+#include "rows/ReihenTabelle.h"
 
 #include <array>
 #include <string>

@@ -38,8 +38,7 @@ QLabel* text(const QString& name, const QString& inhalt) {
 
 } // namespace
 
-TFInfo::TFInfo(Dialoge& dialoge, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), dialoge_(dialoge) {
+TFInfo::TFInfo(Dialoge& dialoge, QWidget* eltern) : QWidget(eltern, Qt::Window), dialoge_(dialoge) {
     ressourcenLaden();
     setObjectName(QStringLiteral("FInfo"));
     setWindowTitle(fensterTitel());
@@ -89,7 +88,8 @@ TFInfo::TFInfo(Dialoge& dialoge, QWidget* eltern)
     oben->addWidget(bild, 0, Qt::AlignTop);
     oben->addLayout(rechts, 1);
 
-    auto* BPosition = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
+    auto* BPosition =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
     BPosition->setObjectName(QStringLiteral("BPosition"));
     BPosition->setToolTip(QStringLiteral("Fensterposition speichern"));
     BPosition->setAutoDefault(false);

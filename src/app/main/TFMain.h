@@ -4,9 +4,9 @@
 // The commands are split by group over TFMain_*.cpp.
 
 #include "app/main/Lauf.h"
+#include "display/Zellfarben.h"
 #include "evaluate/Ergebnisse.h"
 #include "generate/Vollsystem.h"
-#include "display/Zellfarben.h"
 
 #include <QMainWindow>
 

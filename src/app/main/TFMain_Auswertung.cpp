@@ -215,10 +215,9 @@ void TFMain::BAuswertenClick() {
 }
 
 void TFMain::spanneZeigen(bool mitBereich) {
-    const QuotenSpanne s =
-        lauf_.mitSpieltag
-            ? Quotenspanne(lauf_.SpieltagLive.tendenz, lauf_.SpieltagLive.Rang, ergebnisse())
-            : QuotenspanneOhneSpieltag();
+    const QuotenSpanne s = lauf_.mitSpieltag ? Quotenspanne(lauf_.SpieltagLive.tendenz,
+                                                            lauf_.SpieltagLive.Rang, ergebnisse())
+                                             : QuotenspanneOhneSpieltag();
     lauf_.QFSptmin = s.QFSptmin;
     lauf_.QFSptmax = s.QFSptmax;
     lauf_.QFjetzt = s.QFjetzt;

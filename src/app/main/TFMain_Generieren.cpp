@@ -9,9 +9,9 @@
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
 #include "generate/Generator.h"
-#include "rows/Restarbeiten.h"
 #include "generate/Vollsystem.h"
 #include "model/Zelltext.h"
+#include "rows/Restarbeiten.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

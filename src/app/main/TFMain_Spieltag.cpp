@@ -13,8 +13,8 @@
 #include "app/common/Text.h"
 #include "app/main/TFfrAnzeigeGew.h"
 #include "app/main/TFrfrSlide.h"
-#include "evaluate/Quotenfaktor.h"
 #include "display/SpieltagAnzeige.h"
+#include "evaluate/Quotenfaktor.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -90,8 +90,9 @@ void TFrfrSlide::paarungSetzen(const QString& text) {
     QFont schrift = paarungSchrift_;
     const QRect platz = PPaarung->contentsRect().adjusted(2, 0, -2, 0);
     while (schrift.pointSizeF() > 6 &&
-           QFontMetrics(schrift).boundingRect(platz, Qt::TextWordWrap | Qt::AlignCenter, text).height() >
-               platz.height())
+           QFontMetrics(schrift)
+                   .boundingRect(platz, Qt::TextWordWrap | Qt::AlignCenter, text)
+                   .height() > platz.height())
         schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
     PPaarung->setFont(schrift);
     PPaarung->setText(text);

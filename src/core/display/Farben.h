@@ -22,8 +22,8 @@ inline constexpr Farbe BankFarbe = 0xCEFF9D;
 inline constexpr Farbe ZWFarbe = 0xD2F0FF;
 
 // 10..13 right signs; 14 is white
-inline constexpr std::array<Farbe, 15> RangCol = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                  0xFFFFD7, 0xFFFF91, 0xFFFF06, 0xECEC00, Weiss};
+inline constexpr std::array<Farbe, 15> RangCol = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFFFFD7, 0xFFFF91, 0xFFFF06, 0xECEC00, Weiss};
 // odds-factor classes 1..7
 inline constexpr std::array<Farbe, 8> QFarben = {0,        0x008000, 0x55AA00, 0xAAD500,
                                                  0xFFFF00, 0xFFAA00, 0xFF5500, 0xFF0000};
@@ -37,6 +37,8 @@ inline constexpr Farbe VorlaeufigGleich = 0x8FFF20;
 inline constexpr Farbe VorlaeufigAnders = 0xFF9B9B;
 
 // text on a slider label: black for 9..29, white otherwise
-constexpr bool sliderTextWeiss(int wert) { return wert < 9 || wert > 29; }
+constexpr bool sliderTextWeiss(int wert) {
+    return wert < 9 || wert > 29;
+}
 
 } // namespace ombrelo

@@ -4,10 +4,10 @@
 // and finished boxes and the time panel; the date label; the slider values
 // for "Slider-Werte nach Quoten"; and the tendency-rank cell sets TendM.
 
+#include "display/SpieltagText.h"
 #include "evaluate/Ergebnisse.h"
 #include "model/Slider.h"
 #include "model/Spieltag.h"
-#include "display/SpieltagText.h"
 #include "model/TErg.h"
 
 #include <array>

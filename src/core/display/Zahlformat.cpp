@@ -23,7 +23,8 @@ std::string gruppieren(std::string ziffern) {
 
 std::string formatGanz(std::int64_t n) {
     const bool negativ = n < 0;
-    std::uint64_t betrag = negativ ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    std::uint64_t betrag =
+        negativ ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     std::string s = gruppieren(std::to_string(betrag));
     return negativ ? "-" + s : s;
 }

@@ -1,7 +1,7 @@
 #include "display/Zellfarben.h"
 
-#include "model/Zelltext.h"
 #include "display/Zahlformat.h"
+#include "model/Zelltext.h"
 
 #include <charconv>
 #include <cmath>

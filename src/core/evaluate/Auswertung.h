@@ -5,8 +5,8 @@
 // "Chance" only finished games can miss, every other game is still winnable.
 
 #include "evaluate/Ergebnisse.h"
-#include "rows/ReihenTabelle.h"
 #include "model/TErg.h"
+#include "rows/ReihenTabelle.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "evaluate/Quotenfaktor.h"
 
-#include "model/Zelltext.h"
 #include "display/Zahlformat.h"
+#include "model/Zelltext.h"
 
 #include <climits>
 #include <cmath>

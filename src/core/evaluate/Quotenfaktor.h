@@ -6,9 +6,9 @@
 // the odds-factor cells are in model/Zellfarben.h.
 
 #include "evaluate/Ergebnisse.h"
-#include "rows/ReihenTabelle.h"
 #include "model/TErg.h"
 #include "model/Tippreihe.h"
+#include "rows/ReihenTabelle.h"
 
 #include <array>
 #include <cstdint>

@@ -28,7 +28,8 @@ std::string warnungFuer(std::uint64_t u, std::uint64_t a) {
 constexpr std::array<std::uint32_t, Spiele> Gewicht = [] {
     std::array<std::uint32_t, Spiele> w{};
     std::uint32_t p = 1;
-    for (int g = Spiele - 1; g >= 0; --g, p *= 3) w[g] = p;
+    for (int g = Spiele - 1; g >= 0; --g, p *= 3)
+        w[g] = p;
     return w;
 }();
 
@@ -71,9 +72,12 @@ GeneratorPlan generatorPlanen(const TSlider& werte, int a) {
     }
     p.u = kombinationen(p.lage.zweiwege(), p.lage.dreiwege());
     const auto wunsch = static_cast<std::uint64_t>(a);
-    if (p.u < wunsch) p.uebergabe = Uebergabe::Kleiner;
-    else if (p.u == wunsch) p.uebergabe = Uebergabe::Exakt;
-    else p.warnung = warnungFuer(p.u, wunsch);
+    if (p.u < wunsch)
+        p.uebergabe = Uebergabe::Kleiner;
+    else if (p.u == wunsch)
+        p.uebergabe = Uebergabe::Exakt;
+    else
+        p.warnung = warnungFuer(p.u, wunsch);
     return p;
 }
 
@@ -83,9 +87,12 @@ void AnzahlPruefen(ZeichenAnzahl& anz102, const Struktur& lage, int a) {
         auto& n = anz102[g];
         const int d = a - (n[0] + n[1] + n[2]);
         if (d == 0) continue;
-        if (n[1] >= n[0] && n[1] >= n[2]) n[1] += d;
-        else if (n[2] >= n[0] && n[2] >= n[1]) n[2] += d;
-        else n[0] += d;
+        if (n[1] >= n[0] && n[1] >= n[2])
+            n[1] += d;
+        else if (n[2] >= n[0] && n[2] >= n[1])
+            n[2] += d;
+        else
+            n[0] += d;
     }
 }
 
@@ -104,7 +111,8 @@ Arbeitsreihen::Arbeitsreihen(const GeneratorPlan& plan, const ZeichenAnzahl& anz
                           static_cast<std::uint8_t>(j));
         spalten_.push_back(std::move(s));
     }
-    for (auto& s : spalten_) mischen(s);
+    for (auto& s : spalten_)
+        mischen(s);
 }
 
 Arbeitsreihen::Arbeitsreihen(const std::vector<Tippreihe>& reihen, Zufall& zufall)
@@ -114,12 +122,15 @@ Arbeitsreihen::Arbeitsreihen(const std::vector<Tippreihe>& reihen, Zufall& zufal
         s.g = g;
         s.fertig = a_;
         s.pool.reserve(a_);
-        for (const Tippreihe& r : reihen) s.pool.push_back(r[g - 1]);
+        for (const Tippreihe& r : reihen)
+            s.pool.push_back(r[g - 1]);
         spalten_.push_back(std::move(s));
     }
 }
 
-void Arbeitsreihen::mischen(std::size_t spalte) { mischen(spalten_[spalte]); }
+void Arbeitsreihen::mischen(std::size_t spalte) {
+    mischen(spalten_[spalte]);
+}
 
 bool Arbeitsreihen::alleVerschieden(bool ganz) {
     leeren();
@@ -151,7 +162,8 @@ bool Arbeitsreihen::hinzu(const Tippreihe& r) {
 
 std::vector<Tippreihe> Arbeitsreihen::inTabellenOrdnung() {
     std::vector<Tippreihe> rs(a_);
-    for (std::uint32_t r = 0; r < a_; ++r) rs[r] = reiheAusCode(code(r));
+    for (std::uint32_t r = 0; r < a_; ++r)
+        rs[r] = reiheAusCode(code(r));
     return rs;
 }
 
@@ -179,12 +191,14 @@ std::uint8_t Arbeitsreihen::zeichen(Spalte& s, std::uint32_t r) {
 
 std::uint32_t Arbeitsreihen::code(std::uint32_t r) {
     std::uint32_t c = fest_;
-    for (auto& s : spalten_) c += zeichen(s, r) * Gewicht[s.g - 1];
+    for (auto& s : spalten_)
+        c += zeichen(s, r) * Gewicht[s.g - 1];
     return c;
 }
 
 void Arbeitsreihen::leeren() {
-    for (std::uint32_t c : gesetzt_) bitmap_[c >> 6] = 0;
+    for (std::uint32_t c : gesetzt_)
+        bitmap_[c >> 6] = 0;
     gesetzt_.clear();
 }
 
@@ -246,13 +260,14 @@ GeneratorLauf generatorAusfuehren(const GeneratorPlan& plan, Zufall& zufall) {
 }
 
 std::string uebergabeMeldung(Uebergabe u) {
-    const std::string schluss = "\n\nIch habe daher die Tippreihen aus einem Vollsystem entwickeln lassen.";
+    const std::string schluss =
+        "\n\nIch habe daher die Tippreihen aus einem Vollsystem entwickeln lassen.";
     if (u == Uebergabe::Kleiner)
-        return VerhaeltnisAnfang +
-               "ist kleiner als die Anzahl der gewünschten Tippreihen." + schluss;
+        return VerhaeltnisAnfang + "ist kleiner als die Anzahl der gewünschten Tippreihen." +
+               schluss;
     if (u == Uebergabe::Exakt)
-        return VerhaeltnisAnfang +
-               "entspricht exakt der Anzahl der gewünschten Tippreihen." + schluss;
+        return VerhaeltnisAnfang + "entspricht exakt der Anzahl der gewünschten Tippreihen." +
+               schluss;
     return {};
 }
 

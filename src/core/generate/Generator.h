@@ -17,8 +17,8 @@
 
 namespace ombrelo {
 
-constexpr int MaxTry = 30000;  // column reshuffles in one duplicate test (+1)
-constexpr int MaxTry2 = 1200;  // extra random rows in one fill step (+1)
+constexpr int MaxTry = 30000; // column reshuffles in one duplicate test (+1)
+constexpr int MaxTry2 = 1200; // extra random rows in one fill step (+1)
 
 enum class Uebergabe { Keine, Kleiner, Exakt };
 
@@ -26,18 +26,18 @@ struct GeneratorPlan {
     int a = 0;
     ZeichenAnzahl anz102{};
     std::array<std::uint8_t, Spiele + 1> BankID{};
-    Struktur lage;            // the sliders' structure as the generator sees it (layer 3)
-    std::uint64_t u = 0;      // combinations the structure allows
+    Struktur lage;       // the sliders' structure as the generator sees it (layer 3)
+    std::uint64_t u = 0; // combinations the structure allows
     Uebergabe uebergabe = Uebergabe::Keine;
-    std::string warnung;      // empty, or one of the three warnings
+    std::string warnung; // empty, or one of the three warnings
 };
 
 struct GeneratorLauf {
     std::vector<Tippreihe> reihen;
-    ZeichenAnzahl anz102{};   // after the count correction
-    int doppanz = 0;          // rows the fill step had to replace
-    int tryAnz = 0;           // reshuffles of the last duplicate test
-    int tryanz3 = 0;          // passes of the duplicate loop
+    ZeichenAnzahl anz102{}; // after the count correction
+    int doppanz = 0;        // rows the fill step had to replace
+    int tryAnz = 0;         // reshuffles of the last duplicate test
+    int tryanz3 = 0;        // passes of the duplicate loop
 };
 
 // The refusal (German, ends with "Ich breche erst einmal ab.") for a count

@@ -1,9 +1,9 @@
 #include "generate/SliderRegeln.h"
 
+#include "display/Zahlformat.h"
 #include "generate/Vew.h"
 #include "model/Zelltext.h"
 #include "rows/ReihenTabelle.h"
-#include "display/Zahlformat.h"
 
 #include <set>
 
@@ -46,8 +46,10 @@ bool Mehrwege(const ReihenTabelle& tabelle, Struktur& lage) {
             zeichen.insert(j >= 0 ? j : StrInInteger(tabelle.zelle(r, s)));
             if (zeichen == std::set<int>{0, 1, 2}) break;
         }
-        if (zeichen.size() == 1) lage.Bank[s] = true;
-        else if (zeichen.size() == 2) lage.ZW[s] = true;
+        if (zeichen.size() == 1)
+            lage.Bank[s] = true;
+        else if (zeichen.size() == 2)
+            lage.ZW[s] = true;
     }
     return true;
 }
@@ -115,17 +117,20 @@ void SliderModell::strukturNeu() {
 
 void SliderModell::einDrittel() {
     for (int g = 1; g <= Spiele; ++g)
-        for (int j = 0; j < 3; ++j) setze(g, j, SliderStart);
+        for (int j = 0; j < 3; ++j)
+            setze(g, j, SliderStart);
 }
 
 void SliderModell::einDrittelSpiel(int g) {
-    for (int j : {1, 0, 2}) setze(g, j, SliderStart);
+    for (int j : {1, 0, 2})
+        setze(g, j, SliderStart);
 }
 
 void SliderModell::uebernehmen(const TSlider& neu) {
     maches = false;
     for (int g = 1; g <= Spiele; ++g)
-        for (int j = 0; j < 3; ++j) setze(g, j, neu.v[g][j]);
+        for (int j = 0; j < 3; ++j)
+            setze(g, j, neu.v[g][j]);
     maches = true;
     strukturNeu();
 }

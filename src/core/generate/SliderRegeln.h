@@ -16,7 +16,7 @@
 namespace ombrelo {
 
 struct SliderStruktur {
-    Struktur lage;         // layer 3
+    Struktur lage; // layer 3
     int B = 0, Z = 0, D = 13;
     std::uint32_t N = 1594323;
     int VEWindex = 0;

@@ -22,6 +22,7 @@ struct TVEW {
 
 constexpr int VEWAnzahl = 15;
 
+// clang-format off
 // 1-based, [0] unused
 inline constexpr std::array<TVEW, VEWAnzahl + 1> VEW = {{{0, 0, 0, 0},
                                                          {2, 5, 0, 8},
@@ -57,6 +58,7 @@ inline const std::array<std::string, VEWAnzahl + 1> VEWBez = {
     "96 Tipps 4 Bänke 8 ZW 1 DW",
     "108 Tipps 6 Bänke 2 ZW 5 DW",
     "144 Tipps 5 Bänke 4 ZW 4 DW"};
+// clang-format on
 
 // The first system with this many two-ways and three-ways, 0 if none.
 constexpr int vewPassend(int zweiwege, int dreiwege) {

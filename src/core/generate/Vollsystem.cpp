@@ -28,14 +28,18 @@ SystemStruktur StrukturAufnehmen(const TSlider& werte, bool original, Zufall& zu
     }
     s.Z = static_cast<int>(zweiwegSpiele.size());
     s.D = static_cast<int>(dreiwegSpiele.size());
-    for (int i = 1; i <= s.Z; ++i) s.azuf2.push_back(i);
-    for (int i = 1; i <= s.D; ++i) s.azuf3.push_back(i);
+    for (int i = 1; i <= s.Z; ++i)
+        s.azuf2.push_back(i);
+    for (int i = 1; i <= s.D; ++i)
+        s.azuf3.push_back(i);
     if (!original) {
         aZufMix(s.azuf2, zufall);
         aZufMix(s.azuf3, zufall);
     }
-    for (int i = 0; i < s.Z; ++i) s.verteil2[zweiwegSpiele[i]] = s.azuf2[i];
-    for (int i = 0; i < s.D; ++i) s.verteil3[dreiwegSpiele[i]] = s.Z + s.azuf3[i];
+    for (int i = 0; i < s.Z; ++i)
+        s.verteil2[zweiwegSpiele[i]] = s.azuf2[i];
+    for (int i = 0; i < s.D; ++i)
+        s.verteil3[dreiwegSpiele[i]] = s.Z + s.azuf3[i];
     s.N = kombinationen(s.Z, s.D);
     return s;
 }
@@ -52,7 +56,8 @@ template <typename F> void abwickeln(const SystemStruktur& s, F&& f) {
     for (;;) {
         f(stand);
         int g = Spiele;
-        while (g >= 1 && stand[g] == s.VollBZDArray[g].bis) stand[g--] = 1;
+        while (g >= 1 && stand[g] == s.VollBZDArray[g].bis)
+            stand[g--] = 1;
         if (g < 1) return;
         ++stand[g];
     }
@@ -77,7 +82,8 @@ void VollsystemMengen(const SystemStruktur& s, std::vector<TErg>& Alle13er) {
     Alle13er.reserve(s.N);
     abwickeln(s, [&](const auto& stand) {
         std::uint64_t b = 0;
-        for (int g = 1; g <= Spiele; ++g) b |= std::uint64_t{1} << (3 * (g - 1) + s.VollBZDArray[g].p[stand[g]]);
+        for (int g = 1; g <= Spiele; ++g)
+            b |= std::uint64_t{1} << (3 * (g - 1) + s.VollBZDArray[g].p[stand[g]]);
         Alle13er.push_back(TErg::ausBits(b));
     });
 }

@@ -19,7 +19,8 @@ inline std::uint16_t leseU16(std::span<const std::uint8_t> d, std::size_t off) {
     return static_cast<std::uint16_t>(d[off] | d[off + 1] << 8);
 }
 inline void schreibeU32(std::span<std::uint8_t> d, std::size_t off, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) d[off + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        d[off + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 inline void schreibeI32(std::span<std::uint8_t> d, std::size_t off, std::int32_t v) {
     schreibeU32(d, off, static_cast<std::uint32_t>(v));

@@ -1,8 +1,8 @@
 #include "model/Spieltag.h"
 
 #include "model/Binaer.h"
-#include "model/Zelltext.h"
 #include "model/Win1252.h"
+#include "model/Zelltext.h"
 
 #include <algorithm>
 

@@ -52,7 +52,7 @@ constexpr std::size_t QFaktor = 1640;
 template <typename T, std::size_t N> using Eins = std::array<T, N + 1>;
 
 struct TSpieltag {
-    double datum = 0;                               // days since 1899-12-30
+    double datum = 0; // days since 1899-12-30
     // UTF-8 in memory; no braces: clang 14 crashes on them here
     Eins<Eins<std::string, 2>, Spiele> team;
     Eins<Eins<double, 3>, Spiele> tendenz{};        // percent per sign position

@@ -36,7 +36,8 @@ private:
 // Number of elements, counted nibble by nibble through lu as the domain defines it.
 constexpr int CountMenge(TErg m) {
     int n = 0;
-    for (std::uint64_t b = m.bits(); b != 0; b >>= 4) n += lu[b & 0xF];
+    for (std::uint64_t b = m.bits(); b != 0; b >>= 4)
+        n += lu[b & 0xF];
     return n;
 }
 
@@ -45,7 +46,8 @@ inline constexpr TErg m102 = TErg::ausBits(0b111);
 // per sign position the set of its 13 cells
 inline constexpr std::array<TErg, 4> ErgMengen = [] {
     std::array<TErg, 4> t{};
-    for (int c = 1; c <= ZellenAnzahl; ++c) t[Tr39z[c]].hinzu(c);
+    for (int c = 1; c <= ZellenAnzahl; ++c)
+        t[Tr39z[c]].hinzu(c);
     return t;
 }();
 

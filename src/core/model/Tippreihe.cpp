@@ -4,7 +4,8 @@ namespace ombrelo {
 
 std::string reihenText(const Tippreihe& r) {
     std::string s(Spiele, '0');
-    for (int g = 0; g < Spiele; ++g) s[g] = zeichenChar(r[g]);
+    for (int g = 0; g < Spiele; ++g)
+        s[g] = zeichenChar(r[g]);
     return s;
 }
 

@@ -23,7 +23,8 @@ constexpr std::uint32_t ReihenCodes = 1594323;
 
 constexpr std::uint32_t reihenCode(const Tippreihe& r) {
     std::uint32_t c = 0;
-    for (TTz102 j : r) c = c * 3 + j;
+    for (TTz102 j : r)
+        c = c * 3 + j;
     return c;
 }
 
@@ -42,7 +43,8 @@ std::optional<Tippreihe> reiheAusText(std::string_view text);
 
 constexpr TErg reiheZuErg(const Tippreihe& r) {
     TErg e;
-    for (int g = 1; g <= Spiele; ++g) e.hinzu(tr13_102[g][r[g - 1]]);
+    for (int g = 1; g <= Spiele; ++g)
+        e.hinzu(tr13_102[g][r[g - 1]]);
     return e;
 }
 

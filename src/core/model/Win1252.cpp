@@ -14,7 +14,6 @@ constexpr std::array<char32_t, 32> Mitte = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-
 } // namespace
 
 std::string win1252ZuUtf8(std::string_view bytes) {
@@ -23,7 +22,8 @@ std::string win1252ZuUtf8(std::string_view bytes) {
     for (char ch : bytes) {
         const auto b = static_cast<std::uint8_t>(ch);
         char32_t c = b;
-        if (b >= 0x80 && b <= 0x9F) c = Mitte[b - 0x80] ? Mitte[b - 0x80] : b; // undefined: keep as C1
+        if (b >= 0x80 && b <= 0x9F)
+            c = Mitte[b - 0x80] ? Mitte[b - 0x80] : b; // undefined: keep as C1
         utf8Anhaengen(s, c);
     }
     return s;
@@ -36,16 +36,22 @@ std::string utf8ZuWin1252(std::string_view u) {
         const auto b = static_cast<std::uint8_t>(u[i]);
         char32_t c = 0;
         int laenge = 1;
-        if (b < 0x80) c = b;
-        else if ((b & 0xE0) == 0xC0) c = b & 0x1F, laenge = 2;
-        else if ((b & 0xF0) == 0xE0) c = b & 0x0F, laenge = 3;
-        else if ((b & 0xF8) == 0xF0) c = b & 0x07, laenge = 4;
-        else c = 0xFFFD;
+        if (b < 0x80)
+            c = b;
+        else if ((b & 0xE0) == 0xC0)
+            c = b & 0x1F, laenge = 2;
+        else if ((b & 0xF0) == 0xE0)
+            c = b & 0x0F, laenge = 3;
+        else if ((b & 0xF8) == 0xF0)
+            c = b & 0x07, laenge = 4;
+        else
+            c = 0xFFFD;
         if (i + static_cast<std::size_t>(laenge) > u.size()) {
             c = 0xFFFD;
             laenge = 1;
         } else {
-            for (int k = 1; k < laenge; ++k) c = (c << 6) | (static_cast<std::uint8_t>(u[i + k]) & 0x3F);
+            for (int k = 1; k < laenge; ++k)
+                c = (c << 6) | (static_cast<std::uint8_t>(u[i + k]) & 0x3F);
         }
         i += static_cast<std::size_t>(laenge);
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {

@@ -36,31 +36,39 @@ inline constexpr std::array<std::array<int, 4>, Spiele + 1> tr39_123 = [] {
     return t;
 }();
 
-inline constexpr std::array<int, 4> ResultTrans = {0, 1, 0, 2};      // position -> index
+inline constexpr std::array<int, 4> ResultTrans = {0, 1, 0, 2};            // position -> index
 inline constexpr std::array<char, 4> ResultTransStr1 = {0, '1', '0', '2'}; // position -> char
-inline constexpr std::array<int, 3> ResultTrans2 = {2, 1, 3};        // index -> position
+inline constexpr std::array<int, 3> ResultTrans2 = {2, 1, 3};              // index -> position
 
 inline constexpr std::array<int, ZellenAnzahl + 1> Tr39z = [] { // cell -> position
     std::array<int, ZellenAnzahl + 1> t{};
-    for (int c = 1; c <= ZellenAnzahl; ++c) t[c] = (c - 1) % 3 + 1;
+    for (int c = 1; c <= ZellenAnzahl; ++c)
+        t[c] = (c - 1) % 3 + 1;
     return t;
 }();
 inline constexpr std::array<char, ZellenAnzahl + 1> Tr39s = [] { // cell -> char
     std::array<char, ZellenAnzahl + 1> t{};
-    for (int c = 1; c <= ZellenAnzahl; ++c) t[c] = ResultTransStr1[(c - 1) % 3 + 1];
+    for (int c = 1; c <= ZellenAnzahl; ++c)
+        t[c] = ResultTransStr1[(c - 1) % 3 + 1];
     return t;
 }();
 inline constexpr std::array<int, ZellenAnzahl + 1> Tr39b = [] { // cell -> game
     std::array<int, ZellenAnzahl + 1> t{};
-    for (int c = 1; c <= ZellenAnzahl; ++c) t[c] = (c - 1) / 3 + 1;
+    for (int c = 1; c <= ZellenAnzahl; ++c)
+        t[c] = (c - 1) / 3 + 1;
     return t;
 }();
 
-inline constexpr std::array<const char*, 8> WochenTage = {"", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+inline constexpr std::array<const char*, 8> WochenTage = {"",   "Mo", "Di", "Mi",
+                                                          "Do", "Fr", "Sa", "So"};
 inline constexpr std::array<std::uint8_t, 16> lu = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
-inline constexpr char zeichenChar(int j) { return static_cast<char>('0' + j); }
+inline constexpr char zeichenChar(int j) {
+    return static_cast<char>('0' + j);
+}
 // sign index of a sign character, -1 for anything else
-inline constexpr int zeichenIndex(char ch) { return (ch >= '0' && ch <= '2') ? ch - '0' : -1; }
+inline constexpr int zeichenIndex(char ch) {
+    return (ch >= '0' && ch <= '2') ? ch - '0' : -1;
+}
 
 } // namespace ombrelo

@@ -4,11 +4,15 @@
 
 namespace ombrelo {
 
-bool KeinTZ(std::string_view text) { return !(text == "1" || text == "0" || text == "2"); }
+bool KeinTZ(std::string_view text) {
+    return !(text == "1" || text == "0" || text == "2");
+}
 
 std::string_view trimmen(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
     return s;
 }
 

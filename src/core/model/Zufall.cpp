@@ -18,7 +18,9 @@ std::uint64_t uhr() {
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 template <typename T> void mischen(std::vector<T>& a, Zufall& z) {
     z.neuSaeen();
@@ -31,12 +33,17 @@ template <typename T> void mischen(std::vector<T>& a, Zufall& z) {
 
 } // namespace
 
-Zufall::Zufall() { saeen(uhr()); }
+Zufall::Zufall() {
+    saeen(uhr());
+}
 
-Zufall::Zufall(std::uint64_t seed) : fest_(true) { saeen(seed); }
+Zufall::Zufall(std::uint64_t seed) : fest_(true) {
+    saeen(seed);
+}
 
 void Zufall::saeen(std::uint64_t s) {
-    for (auto& w : s_) w = splitmix(s);
+    for (auto& w : s_)
+        w = splitmix(s);
 }
 
 void Zufall::neuSaeen() {
@@ -71,7 +78,11 @@ std::uint32_t Zufall::unter(std::uint32_t n) {
     return static_cast<std::uint32_t>(m >> 32);
 }
 
-void aZufMix(std::vector<int>& a, Zufall& z) { mischen(a, z); }
-void aZufMixTz(std::vector<std::uint8_t>& a, Zufall& z) { mischen(a, z); }
+void aZufMix(std::vector<int>& a, Zufall& z) {
+    mischen(a, z);
+}
+void aZufMixTz(std::vector<std::uint8_t>& a, Zufall& z) {
+    mischen(a, z);
+}
 
 } // namespace ombrelo

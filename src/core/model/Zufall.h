@@ -11,8 +11,8 @@ namespace ombrelo {
 
 class Zufall {
 public:
-    Zufall();                             // seeded from the clock
-    explicit Zufall(std::uint64_t seed);  // repeatable
+    Zufall();                            // seeded from the clock
+    explicit Zufall(std::uint64_t seed); // repeatable
 
     void neuSaeen();
     std::uint64_t naechste();

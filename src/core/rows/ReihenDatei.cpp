@@ -1,8 +1,8 @@
 #include "rows/ReihenDatei.h"
 
-#include "model/Zelltext.h"
 #include "model/Utf8.h"
 #include "model/Win1252.h"
+#include "model/Zelltext.h"
 
 #include <algorithm>
 #include <filesystem>

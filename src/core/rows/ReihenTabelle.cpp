@@ -7,7 +7,9 @@
 
 namespace ombrelo {
 
-ReihenTabelle::ReihenTabelle(int zeilen) { leeren(zeilen); }
+ReihenTabelle::ReihenTabelle(int zeilen) {
+    leeren(zeilen);
+}
 
 void ReihenTabelle::leeren(int zeilen) {
     const auto n = static_cast<std::size_t>(zeilen < 0 ? 0 : zeilen);
@@ -23,7 +25,8 @@ void ReihenTabelle::setzeReihen(const std::vector<Tippreihe>& reihen) {
     leeren(static_cast<int>(reihen.size()));
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         nr_[i] = static_cast<std::int32_t>(i + 1);
-        std::copy(reihen[i].begin(), reihen[i].end(), z_.begin() + static_cast<std::ptrdiff_t>(i * Spiele));
+        std::copy(reihen[i].begin(), reihen[i].end(),
+                  z_.begin() + static_cast<std::ptrdiff_t>(i * Spiele));
     }
 }
 
@@ -36,10 +39,14 @@ void ReihenTabelle::nummerieren() {
 
 std::int32_t* ReihenTabelle::zahlFeld(int r, int c) {
     switch (c) {
-    case SpalteNr: return &nr_[idx(r)];
-    case SpalteRi: return &ri_[idx(r)];
-    case SpalteChance: return &cha_[idx(r)];
-    default: return nullptr;
+    case SpalteNr:
+        return &nr_[idx(r)];
+    case SpalteRi:
+        return &ri_[idx(r)];
+    case SpalteChance:
+        return &cha_[idx(r)];
+    default:
+        return nullptr;
     }
 }
 
@@ -75,8 +82,10 @@ void ReihenTabelle::setzeZelle(int r, int c, std::string_view text) {
     text_.erase({r, c});
     if (c >= 1 && c <= Spiele) {
         std::uint8_t& v = z_[idx(r) * Spiele + c - 1];
-        if (text.empty()) v = ZLeer;
-        else if (!KeinTZ(text)) v = static_cast<std::uint8_t>(zeichenIndex(text[0]));
+        if (text.empty())
+            v = ZLeer;
+        else if (!KeinTZ(text))
+            v = static_cast<std::uint8_t>(zeichenIndex(text[0]));
         else {
             v = ZText;
             text_[{r, c}] = std::string(text);
@@ -90,8 +99,10 @@ void ReihenTabelle::setzeZelle(int r, int c, std::string_view text) {
     std::int32_t& v = *zahlFeld(r, c);
     int wert = 0;
     auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty()) v = NLeer;
-    else if (fehler == std::errc{} && ende == text.data() + text.size() && wert >= 0) v = wert;
+    if (text.empty())
+        v = NLeer;
+    else if (fehler == std::errc{} && ende == text.data() + text.size() && wert >= 0)
+        v = wert;
     else {
         v = NText;
         text_[{r, c}] = std::string(text);
@@ -132,9 +143,11 @@ void ReihenTabelle::ordnen(const std::vector<int>& reihenfolge) {
                     neu.z_.begin() + static_cast<std::ptrdiff_t>(i * Spiele));
     }
     std::vector<int> neuePos(nr_.size() + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) neuePos[reihenfolge[i]] = static_cast<int>(i + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        neuePos[reihenfolge[i]] = static_cast<int>(i + 1);
     for (auto& [schluessel, text] : text_)
-        if (neuePos[schluessel.first] > 0) neu.text_[{neuePos[schluessel.first], schluessel.second}] = std::move(text);
+        if (neuePos[schluessel.first] > 0)
+            neu.text_[{neuePos[schluessel.first], schluessel.second}] = std::move(text);
     *this = std::move(neu);
 }
 

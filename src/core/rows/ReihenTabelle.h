@@ -39,7 +39,9 @@ public:
     void setzeZelle(int r, int c, std::string_view text);
 
     // sign index of a game cell (g = 1..13), -1 when it holds no sign
-    int zeichen(int r, int g) const { return z_[idx(r) * Spiele + g - 1] < 3 ? z_[idx(r) * Spiele + g - 1] : -1; }
+    int zeichen(int r, int g) const {
+        return z_[idx(r) * Spiele + g - 1] < 3 ? z_[idx(r) * Spiele + g - 1] : -1;
+    }
     void setzeZeichen(int r, int g, TTz102 j) { z_[idx(r) * Spiele + g - 1] = j; }
     // the whole row when all 13 cells are signs
     bool reihe(int r, Tippreihe& aus) const;
@@ -59,7 +61,7 @@ private:
     const std::int32_t* zahlFeld(int r, int c) const;
 
     std::vector<std::int32_t> nr_, ri_, cha_;
-    std::vector<std::uint8_t> z_;  // zeilen * 13
+    std::vector<std::uint8_t> z_; // zeilen * 13
     std::vector<std::string> qf_;
     std::map<std::pair<int, int>, std::string> text_; // (row, column) for odd text
 };

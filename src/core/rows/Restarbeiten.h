@@ -2,8 +2,8 @@
 // The finishing steps every producer of rows for the main table runs: the
 // count of signs per game and the rows as cell sets.
 
-#include "rows/ReihenTabelle.h"
 #include "model/TErg.h"
+#include "rows/ReihenTabelle.h"
 
 #include <vector>
 
@@ -16,6 +16,7 @@ bool restarbeitenZaehlen(ReihenTabelle& tabelle, int n, ZeichenAnzahl& anz102Rea
 
 // The rows as cell sets and the sign counts. A cell that is no number throws
 // KonvertierFehler, a number that is no sign index std::out_of_range.
-void TippMfuellen(const ReihenTabelle& tabelle, std::vector<TErg>& TippM, ZeichenAnzahl& anz102Real);
+void TippMfuellen(const ReihenTabelle& tabelle, std::vector<TErg>& TippM,
+                  ZeichenAnzahl& anz102Real);
 
 } // namespace ombrelo

@@ -1,8 +1,8 @@
 #include "rows/Zwischenablage.h"
 
+#include "model/Utf8.h"
 #include "model/Zelltext.h"
 #include "rows/ReihenDatei.h"
-#include "model/Utf8.h"
 
 #include <vector>
 

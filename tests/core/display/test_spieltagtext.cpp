@@ -1,5 +1,5 @@
-#include "model/Datum.h"
 #include "display/SpieltagText.h"
+#include "model/Datum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "display/Zahlformat.h"
 #include "evaluate/Quotenfaktor.h"
 #include "model/Zelltext.h"
-#include "display/Zahlformat.h"
 
 #include <gtest/gtest.h>
 

@@ -59,22 +59,21 @@ TEST_P(SliderZug, NestedRulesEndInTheirFinalValues) {
     EXPECT_EQ(m.paarungFarbe(4), z.paarung);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, SliderZug,
-    ::testing::Values(
-        // 36 makes a banker and zeroes the others
-        Zug{{12, 12, 12}, 1, 36, {0, 36, 0}, BankFarbe},
-        // two zeros turn the third into a banker
-        Zug{{12, 12, 0}, 1, 0, {36, 0, 0}, BankFarbe},
-        // a zero slider of a banker moved up turns the 36 into 28
-        Zug{{36, 0, 0}, 1, 5, {28, 5, 0}, ZWFarbe},
-        // the banker slider moved straight to 0 leaves all three at 0
-        Zug{{36, 0, 0}, 0, 0, {0, 0, 0}, Weiss},
-        // two sliders in 1..35 make a two-way
-        Zug{{12, 12, 12}, 2, 0, {12, 12, 0}, ZWFarbe},
-        // values outside the range are clamped
-        Zug{{12, 12, 12}, 0, 99, {36, 0, 0}, BankFarbe},
-        Zug{{12, 12, 12}, 0, -4, {0, 12, 12}, ZWFarbe}));
+INSTANTIATE_TEST_SUITE_P(Faelle, SliderZug,
+                         ::testing::Values(
+                             // 36 makes a banker and zeroes the others
+                             Zug{{12, 12, 12}, 1, 36, {0, 36, 0}, BankFarbe},
+                             // two zeros turn the third into a banker
+                             Zug{{12, 12, 0}, 1, 0, {36, 0, 0}, BankFarbe},
+                             // a zero slider of a banker moved up turns the 36 into 28
+                             Zug{{36, 0, 0}, 1, 5, {28, 5, 0}, ZWFarbe},
+                             // the banker slider moved straight to 0 leaves all three at 0
+                             Zug{{36, 0, 0}, 0, 0, {0, 0, 0}, Weiss},
+                             // two sliders in 1..35 make a two-way
+                             Zug{{12, 12, 12}, 2, 0, {12, 12, 0}, ZWFarbe},
+                             // values outside the range are clamped
+                             Zug{{12, 12, 12}, 0, 99, {36, 0, 0}, BankFarbe},
+                             Zug{{12, 12, 12}, 0, -4, {0, 12, 12}, ZWFarbe}));
 
 TEST_F(SliderRegelnTest, LabelColoursAreThoseOfTheLastPaint) {
     m.setze(2, 0, 36);
@@ -119,8 +118,10 @@ TEST_F(SliderRegelnTest, ApplyingARecordRunsTheRulesInOrder) {
 }
 
 TEST_F(SliderRegelnTest, StructureCaptionsAndVewMatch) {
-    for (int g = 1; g <= 8; ++g) m.setze(g, 1, 36);
-    for (int g = 9; g <= 13; ++g) m.setze(g, 2, 0);
+    for (int g = 1; g <= 8; ++g)
+        m.setze(g, 1, 36);
+    for (int g = 9; g <= 13; ++g)
+        m.setze(g, 2, 0);
     const SliderStruktur& s = m.struktur();
     EXPECT_EQ(s.B, 8);
     EXPECT_EQ(s.Z, 5);
@@ -135,7 +136,8 @@ TEST_F(SliderRegelnTest, StructureCaptionsAndVewMatch) {
     m.einDrittel();
     EXPECT_EQ(vewCaption(m.struktur().VEWindex), "x Tippreihen aus VEW-System generieren");
     EXPECT_EQ(vollCaption(m.struktur().N), "1.594.323 Tippreihen als Voll-System generieren");
-    for (int g = 1; g <= 13; ++g) m.setze(g, 0, 36);
+    for (int g = 1; g <= 13; ++g)
+        m.setze(g, 0, 36);
     EXPECT_EQ(m.struktur().N, 1u);
 }
 
@@ -143,11 +145,14 @@ TEST_F(SliderRegelnTest, VewMatchesOfTheStructures) {
     struct Fall {
         int baenke, zw, dw, vew;
     };
-    for (const Fall f : {Fall{7, 3, 3, 4}, {7, 0, 6, 11}, {6, 1, 6, 0}, {8, 5, 0, 1}, {0, 0, 13, 0}}) {
+    for (const Fall f :
+         {Fall{7, 3, 3, 4}, {7, 0, 6, 11}, {6, 1, 6, 0}, {8, 5, 0, 1}, {0, 0, 13, 0}}) {
         TSlider s = sliderAlle(12);
         int g = 1;
-        for (int i = 0; i < f.baenke; ++i, ++g) s.v[g] = {0, 36, 0};
-        for (int i = 0; i < f.zw; ++i, ++g) s.v[g] = {12, 12, 0};
+        for (int i = 0; i < f.baenke; ++i, ++g)
+            s.v[g] = {0, 36, 0};
+        for (int i = 0; i < f.zw; ++i, ++g)
+            s.v[g] = {12, 12, 0};
         EXPECT_EQ(MehrwegeSlider(s).VEWindex, f.vew) << f.baenke << "/" << f.zw << "/" << f.dw;
     }
 }

@@ -98,5 +98,6 @@ TEST(Zufall, EveryPermutationOfThreeIsEquallyLikely) {
         ++haeufigkeit[a];
     }
     ASSERT_EQ(haeufigkeit.size(), 6u);
-    for (const auto& [perm, k] : haeufigkeit) EXPECT_NEAR(k, n / 6, 500);
+    for (const auto& [perm, k] : haeufigkeit)
+        EXPECT_NEAR(k, n / 6, 500);
 }

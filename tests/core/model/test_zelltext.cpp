@@ -1,13 +1,15 @@
-#include "model/Zelltext.h"
 #include "display/Zahlformat.h"
+#include "model/Zelltext.h"
 
 #include <gtest/gtest.h>
 
 using namespace ombrelo;
 
 TEST(Zelltext, KeinTZ) {
-    for (const char* t : {"1", "0", "2"}) EXPECT_FALSE(KeinTZ(t)) << t;
-    for (const char* t : {"", "X", "3", " 1", "1 ", "11", "x"}) EXPECT_TRUE(KeinTZ(t)) << t;
+    for (const char* t : {"1", "0", "2"})
+        EXPECT_FALSE(KeinTZ(t)) << t;
+    for (const char* t : {"", "X", "3", " 1", "1 ", "11", "x"})
+        EXPECT_TRUE(KeinTZ(t)) << t;
 }
 
 TEST(Zelltext, StrInInteger) {
@@ -15,7 +17,8 @@ TEST(Zelltext, StrInInteger) {
     EXPECT_EQ(StrInInteger(""), 0);
     EXPECT_EQ(StrInInteger(" 12 "), 12);
     EXPECT_EQ(StrInInteger("-3"), -3);
-    for (const char* t : {"x", "1,5", "12a", "99999999999"}) EXPECT_THROW(StrInInteger(t), KonvertierFehler) << t;
+    for (const char* t : {"x", "1,5", "12a", "99999999999"})
+        EXPECT_THROW(StrInInteger(t), KonvertierFehler) << t;
 }
 
 TEST(Zahlformat, GermanSeparators) {
@@ -23,7 +26,8 @@ TEST(Zahlformat, GermanSeparators) {
         long long n;
         const char* text;
     };
-    for (const Fall f : {Fall{0, "0"}, {999, "999"}, {1000, "1.000"}, {1594323, "1.594.323"}, {-72000, "-72.000"}})
+    for (const Fall f :
+         {Fall{0, "0"}, {999, "999"}, {1000, "1.000"}, {1594323, "1.594.323"}, {-72000, "-72.000"}})
         EXPECT_EQ(formatGanz(f.n), f.text);
     EXPECT_EQ(formatDezimal(2082.3, 1), "2.082,3");
     EXPECT_EQ(formatDezimal(1, 3), "1,000");
@@ -37,7 +41,9 @@ TEST(Zahlformat, GermanSeparators) {
 #include "model/Win1252.h"
 
 TEST(Win1252, RoundTripOfGermanAndSpecialCharacters) {
-    const std::string bytes = "M\xFC" "nchen \x80 \x84" "Ball\x93 \xDF";
+    const std::string bytes = "M\xFC"
+                              "nchen \x80 \x84"
+                              "Ball\x93 \xDF";
     const std::string utf8 = win1252ZuUtf8(bytes);
     EXPECT_EQ(utf8, "München € „Ball“ ß");
     EXPECT_EQ(utf8ZuWin1252(utf8), bytes);

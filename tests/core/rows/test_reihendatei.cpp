@@ -1,6 +1,6 @@
+#include "reihen_hilfe.h"
 #include "rows/ReihenDatei.h"
 #include "rows/ReihenText.h"
-#include "reihen_hilfe.h"
 
 #include <gtest/gtest.h>
 

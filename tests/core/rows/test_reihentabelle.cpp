@@ -7,7 +7,8 @@ using namespace ombrelo;
 TEST(ReihenTabelle, StartsWith24EmptyRows) {
     ReihenTabelle t;
     EXPECT_EQ(t.zeilen(), 24);
-    for (int c = 0; c < ReihenTabelle::Spalten; ++c) EXPECT_TRUE(t.leer(1, c));
+    for (int c = 0; c < ReihenTabelle::Spalten; ++c)
+        EXPECT_TRUE(t.leer(1, c));
 }
 
 TEST(ReihenTabelle, CellsReadBackAsWritten) {
@@ -16,8 +17,15 @@ TEST(ReihenTabelle, CellsReadBackAsWritten) {
         int c;
         const char* text;
     };
-    for (const Fall f : {Fall{0, "7"}, {1, "1"}, {2, "X"}, {3, ""}, {13, "2"}, {14, "12"}, {15, "---"},
-                         {16, "2.082,3"}, {0, " 3"}}) {
+    for (const Fall f : {Fall{0, "7"},
+                         {1, "1"},
+                         {2, "X"},
+                         {3, ""},
+                         {13, "2"},
+                         {14, "12"},
+                         {15, "---"},
+                         {16, "2.082,3"},
+                         {0, " 3"}}) {
         t.setzeZelle(2, f.c, f.text);
         EXPECT_EQ(t.zelle(2, f.c), f.text) << f.c;
     }
@@ -31,7 +39,8 @@ TEST(ReihenTabelle, CellsReadBackAsWritten) {
 
 TEST(ReihenTabelle, OrdnenMovesWholeRowsWithOddText) {
     ReihenTabelle t;
-    t.setzeReihen({*reiheAusText("1111111111111"), *reiheAusText("0000000000000"), *reiheAusText("2222222222222")});
+    t.setzeReihen({*reiheAusText("1111111111111"), *reiheAusText("0000000000000"),
+                   *reiheAusText("2222222222222")});
     t.setzeZelle(1, 14, "abc");
     t.setzeZelle(3, 16, "1,5");
     t.ordnen({3, 1, 2});

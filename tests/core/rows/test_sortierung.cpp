@@ -1,7 +1,7 @@
 #include "rows/Sortierung.h"
 
-#include "model/Zelltext.h"
 #include "display/Zahlformat.h"
+#include "model/Zelltext.h"
 #include "model/Zufall.h"
 
 #include <gtest/gtest.h>

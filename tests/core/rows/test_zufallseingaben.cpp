@@ -3,15 +3,15 @@
 // cells; the record readers must refuse cleanly or give a record that saves
 // and loads again unchanged.
 
-#include "evaluate/Quotenfaktor.h"
 #include "display/SpieltagAnzeige.h"
+#include "evaluate/Quotenfaktor.h"
 #include "generate/SliderRegeln.h"
-#include "rows/ReihenDatei.h"
 #include "model/Slider.h"
 #include "model/Spieltag.h"
 #include "model/Utf8.h"
-#include "rows/Zwischenablage.h"
 #include "reihen_hilfe.h"
+#include "rows/ReihenDatei.h"
+#include "rows/Zwischenablage.h"
 
 #include <gtest/gtest.h>
 

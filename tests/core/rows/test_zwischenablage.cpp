@@ -1,5 +1,5 @@
-#include "rows/Zwischenablage.h"
 #include "reihen_hilfe.h"
+#include "rows/Zwischenablage.h"
 
 #include <gtest/gtest.h>
 
