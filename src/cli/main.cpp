@@ -9,6 +9,7 @@ namespace {
 
 const char* const Hilfe =
     "Aufruf: ombrelo-cli BEFEHL [OPTIONEN]\n"
+    "        ombrelo-cli --hilfe | --version\n"
     "\n"
     "Befehle:\n"
     "  generieren --slider DATEI.sld --anzahl N [--seed S] [--csv]\n"
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
     if (args.empty() || args[0] == "--hilfe" || args[0] == "--help" || args[0] == "-h") {
         (args.empty() ? std::cerr : std::cout) << Hilfe;
         return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--version") {
+        std::cout << "ombrelo-cli " OMBRELO_VERSION "\n";
+        return 0;
     }
     const std::string befehl = args[0];
     args.erase(args.begin());
