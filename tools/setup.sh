@@ -20,6 +20,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core locales clang-format
+    groff-base desktop-file-utils appstream
 )
 
 missing=()
