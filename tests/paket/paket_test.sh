@@ -59,7 +59,8 @@ for pfad in \
     ./usr/share/applications/ombrelo.desktop \
     ./usr/share/icons/hicolor/scalable/apps/ombrelo.svg \
     ./usr/share/ombrelo/hilfe/hauptfenster.html \
-    ./usr/share/doc/ombrelo/copyright; do
+    ./usr/share/doc/ombrelo/copyright \
+    ./usr/share/doc/ombrelo/changelog.gz; do
     grep -qx -- "$pfad" "$tmp/pfade"
     check "holds $pfad" $?
 done
