@@ -7,12 +7,11 @@ cli=$1
 manbau=$2
 manquelle=$3
 version=$4
-. "$(dirname "${BASH_SOURCE[0]}")/../cli/hilfe.sh" "$cli" ""
-
 if ! command -v groff >/dev/null; then
     echo "SKIP: groff fehlt"
     exit 77
 fi
+. "$(dirname "${BASH_SOURCE[0]}")/../cli/hilfe.sh" "$cli" ""
 
 # render PAGE: plain text on stdout, groff's warnings in $tmp/warnungen
 render() {
