@@ -29,6 +29,8 @@ check "the page renders without warnings" "$([ ! -s "$tmp/warnungen" ]; echo $?)
 cat "$tmp/warnungen"
 grep -q "Ombrelo $version" "$tmp/seite.txt"
 check "the page names the version" $?
+[ "$("$cli" --version)" = "ombrelo-cli $version" ]
+check "ombrelo-cli --version names the same" $?
 gzip -dc "$seite.gz" | cmp -s - "$seite"
 check "the compressed page is the page" $?
 
