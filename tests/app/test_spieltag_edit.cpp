@@ -140,8 +140,14 @@ void TestSpieltagEdit::zelleTippenZeigtTendenzLive() {
     QTRY_COMPARE(wert(4, M::Quote1), "1,5");
     setze(4, M::Quote0, "4");
     QCOMPARE(wert(4, M::Tendenz1), "");
+    // a mistake shows in its cell before any save
+    QCOMPARE(zelle(4, M::Quote2).data(Qt::ToolTipRole).toString(), "\"\" ist keine Zahl.");
+    QVERIFY(zelle(4, M::Quote2).data(Qt::BackgroundRole).isValid());
     setze(4, M::Quote2, "6.5");
+    QVERIFY(!zelle(4, M::Quote2).data(Qt::BackgroundRole).isValid());
     QCOMPARE(wert(4, M::Tendenz1), "62,3");
+    setze(4, M::Tore, "1:100");
+    QVERIFY(zelle(4, M::Tore).data(Qt::ToolTipRole).toString().contains("zwischen 0 und 99"));
     QVERIFY(edit->findChild<QLabel*>("LDatei")->text().endsWith(" *"));
 }
 

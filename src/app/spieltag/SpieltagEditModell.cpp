@@ -20,6 +20,35 @@ bool hatQuoten(const SpielEingabe& g) {
     return false;
 }
 
+// Why the text of an input cell cannot stand, checked as the user types, so
+// that a mistake shows before the save refuses it.
+std::optional<std::string> feldFehler(const SpielEingabe& g, int spalte) {
+    switch (spalte) {
+    case SpieltagEditModell::Heim:
+        return teamFehler(g.heim);
+    case SpieltagEditModell::Gast:
+        return teamFehler(g.gast);
+    case SpieltagEditModell::Anstoss:
+        return anpfiffFehler(g.anpfiff);
+    case SpieltagEditModell::Tore:
+        return toreFehler(g.tore);
+    default:
+        if (istQuote(spalte)) {
+            const std::string& q = g.quote[spalte - SpieltagEditModell::Quote1 + 1];
+            if (!q.empty() || hatQuoten(g)) return quoteFehler(q);
+        }
+        if (istTendenz(spalte) && !hatQuoten(g)) {
+            const std::string& t = g.tendenz[spalte - SpieltagEditModell::Tendenz1 + 1];
+            const auto v = dezimalLesen(t);
+            if (!t.empty() && !v) return "\"" + t + "\" ist keine Zahl.";
+            if (v && *v < 0) return "Die Tendenz \"" + t + "\" ist negativ.";
+        }
+        return std::nullopt;
+    }
+}
+
+constexpr Farbe FehlerFarbe = 0xFFD0D0;
+
 } // namespace
 
 SpieltagEditModell::SpieltagEditModell(QObject* eltern) : QAbstractTableModel(eltern) {}
@@ -75,6 +104,10 @@ QVariant SpieltagEditModell::data(const QModelIndex& index, int rolle) const {
     }
     if (rolle == Qt::TextAlignmentRole && spalte >= Anstoss)
         return QVariant::fromValue(Qt::AlignCenter);
+
+    if (rolle == Qt::BackgroundRole || rolle == Qt::ToolTipRole)
+        if (const auto f = feldFehler(g, spalte))
+            return rolle == Qt::BackgroundRole ? QVariant(qFarbe(FehlerFarbe)) : QVariant(qs(*f));
 
     const SpielVorschau v = spielVorschau(g);
     const int k = spalte - Tendenz1 + 1;

@@ -92,9 +92,20 @@ TFSpieltagEdit::TFSpieltagEdit(Dialoge& dialoge, std::function<QDate()> heute, Q
     h->setSectionResizeMode(QHeaderView::Interactive);
     h->setSectionResizeMode(SpieltagEditModell::Heim, QHeaderView::Stretch);
     h->setSectionResizeMode(SpieltagEditModell::Gast, QHeaderView::Stretch);
-    h->resizeSection(SpieltagEditModell::Anstoss, 120);
-    for (int s = SpieltagEditModell::Quote1; s < SpieltagEditModell::SpaltenAnzahl; ++s)
-        h->resizeSection(s, s == SpieltagEditModell::Ergebnis ? 62 : 66);
+    // fixed widths for the short fields; the names take the rest, at least
+    // this much, so a smaller window does not squeeze them to nothing
+    int fest = GSpiele->verticalHeader()->sizeHint().width() + 4;
+    for (int s = SpieltagEditModell::Anstoss; s < SpieltagEditModell::SpaltenAnzahl; ++s) {
+        const int breite = s == SpieltagEditModell::Anstoss    ? 118
+                           : s == SpieltagEditModell::Ergebnis ? 62
+                           : s == SpieltagEditModell::Tore     ? 52
+                           : s >= SpieltagEditModell::Tendenz1 && s <= SpieltagEditModell::Tendenz2
+                               ? 70
+                               : 60;
+        h->resizeSection(s, breite);
+        fest += breite;
+    }
+    GSpiele->setMinimumWidth(fest + 2 * 110);
 
     BNeu = knopf("BNeu", "Neu");
     BOeffnen = knopf("BOeffnen", "Öffnen...");

@@ -204,6 +204,11 @@ std::optional<std::string> anpfiffFehler(std::string_view text) {
     return inAnf(text) + " ist kein Anstoß der Form TT.MM.JJJJ HH:MM.";
 }
 
+std::optional<std::string> toreFehler(std::string_view text) {
+    Tore t;
+    return trimmen(text).empty() ? std::nullopt : toreFehler(text, t);
+}
+
 std::optional<std::string> datumFehler(std::string_view text) {
     if (datumLesen(text)) return std::nullopt;
     return inAnf(text) + " ist kein Datum der Form TT.MM.JJJJ.";

@@ -89,6 +89,8 @@ std::optional<std::string> teamFehler(std::string_view name);
 std::optional<std::string> quoteFehler(std::string_view text);
 std::optional<std::string> anpfiffFehler(std::string_view text);
 std::optional<std::string> datumFehler(std::string_view text);
+// "h:a" with both in 0..99; empty text is no goals, no mistake
+std::optional<std::string> toreFehler(std::string_view text);
 
 // the field names of the messages and the editor's column heads
 inline constexpr const char* QuoteFeld[4] = {"", "Quote 1", "Quote 0", "Quote 2"};
