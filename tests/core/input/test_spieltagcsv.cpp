@@ -1,9 +1,11 @@
 #include "input/SpieltagCsv.h"
 
+#include "evaluate/Quotenfaktor.h"
 #include "model/Spieltag.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 using namespace ombrelo;
@@ -96,4 +98,43 @@ TEST(SpieltagCsv, RefusalsNameLineAndColumn) {
     }
     for (const std::string leer : {"", "\xEF\xBB\xBF", "Spieltag;06.03.2021\n"})
         EXPECT_FALSE(spieltagCsvLesen(leer, "x.csv")) << leer;
+}
+
+// Random changes to a valid file: a clean refusal, or a record that the
+// program's reader takes, whose span can be computed, and that an edit
+// without changes writes back unchanged.
+TEST(SpieltagCsv, RandomChangesAreRefusedOrGiveAValidRecord) {
+    static const std::string Zeichen = ";;,,..::\"\" \r\n0123456789-+aäÜ\xC3\xFF\x80";
+    std::mt19937 z(2026);
+    const std::string gut = csv("\r\n");
+    int angenommen = 0;
+    for (int n = 0; n < 3000; ++n) {
+        std::string text = gut;
+        const int aenderungen = 1 + static_cast<int>(z() % 3);
+        for (int a = 0; a < aenderungen; ++a) {
+            const std::size_t p = z() % (text.size() + 1);
+            const char c = Zeichen[z() % Zeichen.size()];
+            if (z() % 2 && p < text.size())
+                text[p] = c;
+            else
+                text.insert(p, 1, c);
+        }
+        const SpieltagOderFehler r = spieltagAusCsv(text, "z.csv");
+        if (!r) {
+            ASSERT_EQ(r.fehler.rfind("Die CSV-Datei \"z.csv\"", 0), 0u) << r.fehler;
+            ASSERT_TRUE(r.fehler.ends_with("Ich breche erst einmal ab.")) << r.fehler;
+            continue;
+        }
+        ++angenommen;
+        const auto bytes = spieltagZuBytes(*r.spieltag);
+        const SpieltagOderFehler gelesen = spieltagAusBytes(bytes, "z.sptag");
+        ASSERT_TRUE(gelesen) << gelesen.fehler << "\n" << text;
+        EXPECT_NO_THROW(
+            Quotenspanne(gelesen.spieltag->tendenz, gelesen.spieltag->Rang, Ergebnisse{}));
+        const SpieltagOderFehler wieder =
+            spieltagBauen(eingabeAusSpieltag(*gelesen.spieltag), *gelesen.spieltag);
+        ASSERT_TRUE(wieder) << wieder.fehler << "\n" << text;
+        EXPECT_EQ(spieltagZuBytes(*wieder.spieltag), bytes) << text;
+    }
+    EXPECT_GT(angenommen, 100); // the changes do not all break the file
 }
