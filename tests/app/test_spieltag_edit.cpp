@@ -149,6 +149,12 @@ void TestSpieltagEdit::zelleTippenZeigtTendenzLive() {
     setze(4, M::Tore, "1:100");
     QVERIFY(zelle(4, M::Tore).data(Qt::ToolTipRole).toString().contains("zwischen 0 und 99"));
     QVERIFY(edit->findChild<QLabel*>("LDatei")->text().endsWith(" *"));
+    // a check box cell toggles with the space bar; the sign follows the goals
+    setze(4, M::Tore, "3:3");
+    t->setCurrentIndex(zelle(4, M::Beendet));
+    QTest::keyClick(t, Qt::Key_Space);
+    QCOMPARE(zelle(4, M::Beendet).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(wert(4, M::Ergebnis), "0");
 }
 
 void TestSpieltagEdit::verweigerungSchreibtNichts() {
@@ -201,6 +207,29 @@ void TestSpieltagEdit::dateiBearbeitenBehaeltBytes() {
     for (int b = 0; b < alt.size(); ++b)
         if (b < von || b >= bis) QCOMPARE(neu[b], alt[b]);
     QCOMPARE(neu.mid(von, 21), QByteArray("\x14Union Falkenstein II"));
+
+    // the main window saved results into the file meanwhile: asked before
+    // they are overwritten; "Nein" keeps them
+    QByteArray ergebnis = neu;
+    ergebnis[1388 + 9] = 2; // toto of game 10
+    QVERIFY(dateiAnlegen(pfad, ergebnis));
+    setze(6, M::Heim, "VfB Kieselbach II");
+    dialoge->setNextAnswer(Dialoge::Nein);
+    editKlick("BSpeichern");
+    QStringList m = meldungen();
+    QCOMPARE(m.size(), 1);
+    QVERIFY2(m[0].contains("wurde geändert"), qPrintable(m[0]));
+    QCOMPARE(dateiInhalt(pfad), ergebnis);
+    QVERIFY(edit->geaendert());
+    dialoge->setNextAnswer(Dialoge::Ja);
+    editKlick("BSpeichern");
+    QCOMPARE(meldungen().size(), 1);
+    QVERIFY(dateiInhalt(pfad) != ergebnis);
+    QVERIFY(!edit->geaendert());
+    // what the window wrote itself is no change behind its back
+    setze(6, M::Heim, "VfB Kieselbach");
+    editKlick("BSpeichern");
+    QCOMPARE(meldungen(), QStringList());
 }
 
 void TestSpieltagEdit::tendenzenStattQuoten() {

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -158,6 +159,8 @@ TFSpieltagEdit::TFSpieltagEdit(Dialoge& dialoge, std::function<QDate()> heute, Q
     connect(BPosition, &QPushButton::clicked, this,
             [this] { befehl(this, dialoge_, [this] { SavePosition(Name, x(), y()); }); });
     connect(BHilfe, &QPushButton::clicked, this, [] { hilfeZeigen(Hilfe::SpieltagEdit); });
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [] { hilfeZeigen(Hilfe::SpieltagEdit); });
     connect(BSchliessen, &QPushButton::clicked, this, &QWidget::close);
     connect(RBQuoten, &QRadioButton::toggled, this, [this](bool an) {
         modell_->setzeQuotenModus(an);
@@ -244,6 +247,7 @@ void TFSpieltagEdit::BOeffnenClick() {
         return;
     }
     zeigen(eingabeAusSpieltag(*s.spieltag), *s.spieltag, datei, false, false);
+    dateiStand_ = *bytes;
 }
 
 void TFSpieltagEdit::BCsvClick() {
@@ -282,18 +286,40 @@ bool TFSpieltagEdit::BSpeichernUnterClick() {
     return speichernNach(datei);
 }
 
+bool TFSpieltagEdit::ueberschreibenErlaubt(const QString& pfad) {
+    // only the file this window holds: another one was chosen in the dialog
+    if (pfad != pfad_) return true;
+    std::optional<QByteArray> jetzt;
+    try {
+        jetzt = dateiBytesLesen(pfad);
+    } catch (const DateiFehler&) {
+        return true; // the write reports what is wrong with the file
+    }
+    if (!jetzt || *jetzt == dateiStand_) return true;
+    return dialoge_.frageJaNein(
+               this, QStringLiteral("Die Datei \"%1\" wurde geändert, seit dieses Fenster sie "
+                                    "gelesen oder gespeichert hat, etwa durch \"Spieltag "
+                                    "speichern\" im Hauptfenster.\n"
+                                    "Soll sie trotzdem überschrieben werden?")
+                         .arg(pfad)) == Dialoge::Ja;
+}
+
 bool TFSpieltagEdit::speichernNach(const QString& pfad) {
     SpieltagOderFehler s = spieltagBauen(eingabe(), basis_);
     if (!s) {
         dialoge_.fehler(this, qs(s.fehler));
         return false;
     }
+    if (!ueberschreibenErlaubt(pfad)) return false;
+    const std::vector<std::uint8_t> bytes = spieltagZuBytes(*s.spieltag);
     try {
-        dateiSicherSchreiben(pfad, spieltagZuBytes(*s.spieltag));
+        dateiSicherSchreiben(pfad, bytes);
     } catch (const DateiFehler& f) {
         dialoge_.fehler(this, QString::fromStdString(f.what()));
         return false;
     }
+    dateiStand_ = QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                             static_cast<qsizetype>(bytes.size()));
     basis_ = std::move(*s.spieltag);
     pfad_ = pfad;
     markieren(false);

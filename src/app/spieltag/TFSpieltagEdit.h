@@ -8,6 +8,7 @@
 
 #include "model/Spieltag.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QWidget>
 
@@ -59,6 +60,9 @@ private:
                 bool geaendert);
     SpieltagEingabe eingabe() const;
     bool speichernNach(const QString& pfad);
+    // false when the file changed behind the window's back and the user
+    // does not want it overwritten
+    bool ueberschreibenErlaubt(const QString& pfad);
     void markieren(bool geaendert);
     void kopfZeigen();
     void spaltenZeigen();
@@ -69,6 +73,8 @@ private:
     SpieltagEditModell* modell_ = nullptr;
     TSpieltag basis_;
     QString pfad_;
+    // the file's bytes as this window last read or wrote them
+    QByteArray dateiStand_;
     bool geaendert_ = false;
 
     QDateEdit* EDatum = nullptr;
