@@ -126,6 +126,15 @@ std::optional<Eins<double, 3>> tendenzenLesen(const SpielEingabe& e, int i, std:
     return t;
 }
 
+// tendnum gives each sign its own rank 1..3, and Rang is its inverse
+bool raengeStimmig(const Eins<std::uint8_t, 3>& Rang, const Eins<std::uint8_t, 3>& tendnum) {
+    for (int k = 1; k <= 3; ++k) {
+        const int r = tendnum[k];
+        if (r < 1 || r > 3 || Rang[r] != k) return false;
+    }
+    return true;
+}
+
 std::string anstossText(double anpfiff) {
     if (!(anpfiff > 0)) return {};
     std::string wochentag, zeit;
@@ -295,7 +304,9 @@ SpieltagOderFehler spieltagBauen(const SpieltagEingabe& e, const TSpieltag& basi
         std::string fehler;
         const auto t = tendenzenLesen(g, i, fehler);
         if (!t) return {std::nullopt, fehler + Abbruch};
-        if (hatQuoten(g) || g.tendenz != a.tendenz) {
+        // unchanged tendencies keep their ranks, unless those are no ranks
+        // the reader can use
+        if (hatQuoten(g) || g.tendenz != a.tendenz || !raengeStimmig(s.Rang[i], s.tendnum[i])) {
             s.tendenz[i] = *t;
             const Raenge3 r = raengeAusTendenzen(*t);
             s.Rang[i] = r.Rang;

@@ -8,7 +8,8 @@
 // Editing a record keeps what the user did not change: a field whose text is
 // still the text the record itself gives keeps the record's value bit for
 // bit, and fields the program only carries, the filler and the bytes behind
-// a name stay as they were read.
+// a name stay as they were read. Only ranks that the main window could not
+// use (Rang not the inverse of tendnum) are made anew from the tendencies.
 
 #include "model/Spieltag.h"
 

@@ -2,6 +2,7 @@
 
 #include "display/SpieltagText.h"
 #include "display/Zahlformat.h"
+#include "evaluate/Quotenfaktor.h"
 #include "input/SpieltagBau.h"
 #include "model/Datum.h"
 #include "model/Spieltag.h"
@@ -262,6 +263,21 @@ TEST(SpieltagBau, UnchangedFixturesAreWrittenBackByteForByte) {
         const TSpieltag s = aus(bytes);
         EXPECT_EQ(spieltagZuBytes(gebaut(eingabeAusSpieltag(s), s)), bytes) << f.datei;
     }
+}
+
+TEST(SpieltagBau, UnusableRanksAreMadeAnewFromTheTendencies) {
+    auto bytes = lies("beendet.sptag");
+    bytes[O::Rang + 4 * 3] = 0;    // game 5: the favourite names no sign
+    bytes[O::tendnum + 6 * 3] = 4; // game 7: "1" read as rank C, twice C
+    const TSpieltag s = aus(bytes);
+    const TSpieltag neu = aus(spieltagZuBytes(gebaut(eingabeAusSpieltag(s), s)));
+    for (int i : {5, 7}) {
+        const Raenge3 r = raengeAusTendenzen(s.tendenz[i]);
+        EXPECT_EQ(neu.Rang[i], r.Rang) << i;
+        EXPECT_EQ(neu.tendnum[i], r.tendnum) << i;
+    }
+    EXPECT_EQ(neu.Rang[6], s.Rang[6]);
+    EXPECT_NO_THROW(Quotenspanne(neu.tendenz, neu.Rang, Ergebnisse{}));
 }
 
 // Noise in everything the program only carries, the filler and the bytes
