@@ -143,17 +143,18 @@ TFSpieltagEdit::TFSpieltagEdit(Dialoge& dialoge, std::function<QDate()> heute, Q
     const FensterPosition p = positionLesen(Name);
     move(p.links, p.oben);
 
+    // every button's command: an error it does not handle ends in the error box
     const auto ausfuehren = [this](auto befehlFn) {
-        return
-            [this, befehlFn] { befehl(this, dialoge_, [this, befehlFn] { (this->*befehlFn)(); }); };
+        return [this, befehlFn] {
+            befehl(this, dialoge_, [this, befehlFn] { (void)(this->*befehlFn)(); });
+        };
     };
     connect(BNeu, &QPushButton::clicked, this, ausfuehren(&TFSpieltagEdit::BNeuClick));
     connect(BOeffnen, &QPushButton::clicked, this, ausfuehren(&TFSpieltagEdit::BOeffnenClick));
     connect(BCsv, &QPushButton::clicked, this, ausfuehren(&TFSpieltagEdit::BCsvClick));
-    connect(BSpeichern, &QPushButton::clicked, this,
-            [this] { befehl(this, dialoge_, [this] { BSpeichernClick(); }); });
+    connect(BSpeichern, &QPushButton::clicked, this, ausfuehren(&TFSpieltagEdit::BSpeichernClick));
     connect(BSpeichernUnter, &QPushButton::clicked, this,
-            [this] { befehl(this, dialoge_, [this] { BSpeichernUnterClick(); }); });
+            ausfuehren(&TFSpieltagEdit::BSpeichernUnterClick));
     connect(BUebernehmen, &QPushButton::clicked, this,
             ausfuehren(&TFSpieltagEdit::BUebernehmenClick));
     connect(BPosition, &QPushButton::clicked, this,
