@@ -43,6 +43,10 @@ const char* const Hilfe =
     "      Gibt den Spieltag als Text aus: die Spanne der Spieltage, dann je\n"
     "      Spiel Nummer, Paarung, Anpfiff, die drei Tendenzen und ihre Ränge\n"
     "      (A, B, C), beendet, gelost, Tore und Ergebnis eines beendeten Spiels.\n"
+    "  spieltag-erstellen --aus DATEI.csv --datei AUSGABE.sptag\n"
+    "      Schreibt eine Spieltag-Datei aus einer CSV-Datei mit dem Datum, den\n"
+    "      Paarungen, Anstoßzeiten und Quoten der 13 Spiele (Aufbau im README).\n"
+    "      Bei einem Fehler wird keine Datei geschrieben.\n"
     "\n"
     "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe, mit\n"
     "--csv als CSV-Datei (\";\" statt \",\" zwischen den Tippzeichen);\n"
@@ -90,6 +94,8 @@ int main(int argc, char** argv) {
             status = quotenfaktor(args, u);
         else if (befehl == "spieltag")
             status = spieltag(args, u);
+        else if (befehl == "spieltag-erstellen")
+            status = spieltagErstellen(args, u);
         else
             throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         std::cout << aus.str() << std::flush;

@@ -227,6 +227,8 @@ void TestFenster::hilfeOeffnetKontext_data() {
                           << "Tippreihen in Spielscheine drucken";
     QTest::newRow("1170") << 1170 << "spezial.html"
                           << "Der Spezial-Tipp";
+    QTest::newRow("1015") << 1015 << "spieltag-bearbeiten.html"
+                          << "Spieltag bearbeiten";
     QTest::newRow("unbekannt") << 4711 << "hauptfenster.html"
                                << "Das Hauptfenster";
 }
@@ -309,7 +311,8 @@ void TestFenster::hilfeSuche_data() {
     QTest::addColumn<QStringList>("seiten");
     QTest::newRow("ein Wort") << "Kongruenz" << QStringList{"filter.html"};
     QTest::newRow("klein geschrieben") << "glücksspirale" << QStringList{"scheinformat.html"};
-    QTest::newRow("groß geschrieben") << "SAMSTAG" << QStringList{"download.html", "kalender.html"};
+    QTest::newRow("groß geschrieben")
+        << "SAMSTAG" << QStringList{"download.html", "kalender.html", "spieltag-bearbeiten.html"};
     QTest::newRow("alle Wörter") << "Samstag  Kalender" << QStringList{"kalender.html"};
     QTest::newRow("Anführungszeichen") << "„Risiko“" << QStringList{"spezial.html"};
     QTest::newRow("mit Bindestrich") << "Kästchen-Abstand" << QStringList{"scheinformat.html"};

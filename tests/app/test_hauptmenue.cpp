@@ -135,6 +135,8 @@ void TestHauptmenue::alleMenuepunkte() {
         "S&pieltag/-",
         "S&pieltag/Tippreihen &auswerten",
         "S&pieltag/Ergebnisse &löschen",
+        "S&pieltag/-",
+        "S&pieltag/Spieltag &bearbeiten...",
         "&Tippreihen",
         "&Tippreihen/Tippreihen &generieren",
         "&Tippreihen/Tippreihen als &Vollsystem generieren",

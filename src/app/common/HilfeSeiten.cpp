@@ -25,6 +25,7 @@ constexpr Eintrag Seiten[] = {
     {0, "kalender.html"},
     {Hilfe::Scheinformat, "scheinformat.html"},
     {Hilfe::Druck, "druck.html"},
+    {Hilfe::SpieltagEdit, "spieltag-bearbeiten.html"},
 };
 
 QUrl adresse(const char* datei) {

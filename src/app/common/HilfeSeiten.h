@@ -19,6 +19,7 @@ inline constexpr int Kalender = 1100;
 inline constexpr int Scheinformat = 1130;
 inline constexpr int Druck = 1140;
 inline constexpr int Spezial = 1170;
+inline constexpr int SpieltagEdit = 1015;
 } // namespace Hilfe
 
 struct HilfeSeite {

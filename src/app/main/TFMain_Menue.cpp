@@ -12,6 +12,7 @@
 #include "app/common/TFHilfe.h"
 #include "app/main/TFInfo.h"
 #include "app/main/TFKal.h"
+#include "app/spieltag/SpieltagEditStarten.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -132,6 +133,11 @@ void TFMain::menueBauen() {
     spieltag->addSeparator();
     punkt(spieltag, "Tippreihen &auswerten", &TFMain::BAuswertenClick, BAuswerten);
     punkt(spieltag, "Ergebnisse &löschen", &TFMain::bsSkinSpeedButton6Click, bsSkinSpeedButton6);
+    spieltag->addSeparator();
+    spieltag
+        ->addAction(QStringLiteral("Spieltag &bearbeiten..."), this,
+                    [this] { ausfuehren([this] { spieltagEditStarten(*this, dialoge_); }); })
+        ->setObjectName(QStringLiteral("MSpieltagBearbeiten"));
 
     QMenu* reihen = menue(leiste, "&Tippreihen", "MTippreihen");
     punkt(reihen, "Tippreihen &generieren", &TFMain::BGenerierClick, BGenerier);
