@@ -42,6 +42,16 @@ const char* const Hilfe =
     "      Gibt den Spieltag als Text aus: die Spanne der Spieltage, dann je\n"
     "      Spiel Nummer, Paarung, Anpfiff, die drei Tendenzen und ihre Ränge\n"
     "      (A, B, C), beendet, gelost, Tore und Ergebnis eines beendeten Spiels.\n"
+    "  fusion --links DATEI --rechts DATEI [--gemeinsame] [--csv]\n"
+    "      Führt die Tippreihen zweier Dateien zusammen wie \"Tippreihen zu-\n"
+    "      sammenführen\" in der Fusion (mit --gemeinsame: nur die Reihen, die in\n"
+    "      beiden stehen) und gibt die Mitte aus, wie \"Tippreihen speichern...\"\n"
+    "      sie schreibt. Die Zahl der doppelten Reihen geht als \"Doppelt;n\" auf\n"
+    "      die Standardfehlerausgabe.\n"
+    "  doppelte DATEI [--csv]\n"
+    "      Löscht die doppelten Tippreihen der Datei wie \"Doppelte löschen\" in\n"
+    "      der Fusion und gibt die übrigen aus; die Meldung geht auf die\n"
+    "      Standardfehlerausgabe.\n"
     "\n"
     "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe, mit\n"
     "--csv als CSV-Datei (\";\" statt \",\" zwischen den Tippzeichen);\n"
@@ -85,6 +95,10 @@ int main(int argc, char** argv) {
             status = quotenfaktor(args, u);
         else if (befehl == "spieltag")
             status = spieltag(args, u);
+        else if (befehl == "fusion")
+            status = fusion(args, u);
+        else if (befehl == "doppelte")
+            status = doppelte(args, u);
         else
             throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         std::cout << aus.str() << std::flush;
