@@ -4,7 +4,8 @@
 #include "rows/ReihenDatei.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
+#include <functional>
 
 namespace ombrelo {
 namespace {
@@ -36,18 +37,49 @@ std::vector<std::string_view> zeichenVon(std::string_view zeile) {
     return z;
 }
 
-// Left lines asked for membership: a hash set for the program, a plain scan
-// for the reference.
+// Left lines asked for membership: an open-addressing hash set over views
+// for the program (no allocation per line), a plain scan for the reference.
 class HashMenge {
 public:
-    explicit HashMenge(const std::vector<std::string_view>& zeilen) {
-        menge_.reserve(zeilen.size());
-        menge_.insert(zeilen.begin(), zeilen.end());
+    // room for erwartet lines
+    explicit HashMenge(std::size_t erwartet) {
+        std::size_t n = 16;
+        while (n < erwartet * 2)
+            n *= 2;
+        maske_ = n - 1;
+        plaetze_.assign(n, Frei);
+        zeilen_.reserve(erwartet);
+        hashes_.reserve(erwartet);
     }
-    bool enthaelt(std::string_view z) const { return menge_.count(z) > 0; }
+    explicit HashMenge(const std::vector<std::string_view>& zeilen) : HashMenge(zeilen.size()) {
+        for (std::string_view z : zeilen)
+            hinzu(z);
+    }
+    bool enthaelt(std::string_view z) const { return plaetze_[platz(z, hash(z))] != Frei; }
+    void hinzu(std::string_view z) {
+        const std::size_t h = hash(z);
+        const std::size_t i = platz(z, h);
+        if (plaetze_[i] != Frei) return;
+        plaetze_[i] = static_cast<std::uint32_t>(zeilen_.size());
+        zeilen_.push_back(z);
+        hashes_.push_back(h);
+    }
 
 private:
-    std::unordered_set<std::string_view> menge_;
+    static constexpr std::uint32_t Frei = UINT32_MAX;
+    static std::size_t hash(std::string_view z) { return std::hash<std::string_view>{}(z); }
+    // the slot holding z, else the free slot where it would go; the stored
+    // hashes spare most text comparisons
+    std::size_t platz(std::string_view z, std::size_t h) const {
+        for (std::size_t i = h & maske_;; i = (i + 1) & maske_) {
+            const std::uint32_t p = plaetze_[i];
+            if (p == Frei || (hashes_[p] == h && zeilen_[p] == z)) return i;
+        }
+    }
+    std::vector<std::string_view> zeilen_;
+    std::vector<std::size_t> hashes_;
+    std::vector<std::uint32_t> plaetze_;
+    std::size_t maske_ = 0;
 };
 
 class ScanMenge {
@@ -162,6 +194,13 @@ Umsetzung umsetzen(const std::vector<Nummeriert>& zeilen, std::string_view s) {
 
 std::string NeuStringReplace(std::string_view text, std::string_view alt, std::string_view neu) {
     if (alt.empty() || text.empty() || alt == neu) return std::string(text);
+    if (alt.size() == neu.size()) {
+        // same length: overwrite in a copy, no list of matches needed
+        std::string r(text);
+        for (std::size_t p = r.find(alt); p != std::string::npos; p = r.find(alt, p + alt.size()))
+            r.replace(p, alt.size(), neu);
+        return r;
+    }
     std::vector<std::size_t> treffer;
     for (std::size_t p = text.find(alt); p != std::string_view::npos;
          p = text.find(alt, p + alt.size()))
@@ -179,7 +218,21 @@ std::string NeuStringReplace(std::string_view text, std::string_view alt, std::s
 }
 
 std::vector<std::string_view> feldZeilen(std::string_view text) {
-    return textZeilen(text);
+    // A field holds "\n" only; a file's text may hold CR as well.
+    if (text.find('\r') != std::string_view::npos) return textZeilen(text);
+    std::vector<std::string_view> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        const std::size_t ende = text.find('\n', anfang);
+        if (ende == std::string_view::npos) {
+            zeilen.push_back(text.substr(anfang));
+            break;
+        }
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return zeilen;
 }
 
 int zeilenAnzahl(std::string_view text) {
@@ -200,9 +253,7 @@ std::string feldText(const std::vector<std::string_view>& zeilen) {
 }
 
 int feldTrenner(std::string_view text) {
-    const std::vector<std::string_view> z = feldZeilen(text);
-    if (z.empty()) return 0;
-    const std::string_view erste = trimmen(z.front());
+    const std::string_view erste = trimmen(text.substr(0, text.find_first_of("\r\n")));
     for (int t = 1; t < static_cast<int>(ers.size()); ++t)
         if (erste.find(ers[t]) != std::string_view::npos) return t;
     return 0;
@@ -225,14 +276,13 @@ std::string anhaengen(std::string_view alt, std::string_view neu) {
 
 DoppelteErgebnis doppelteLoeschen(std::string_view text) {
     const std::vector<std::string_view> zeilen = nichtLeereZeilen(text);
-    std::unordered_set<std::string_view> frueher;
-    frueher.reserve(zeilen.size());
+    HashMenge frueher(zeilen.size());
     std::vector<std::string_view> bleiben;
     bleiben.reserve(zeilen.size());
     for (std::string_view z : zeilen) {
         // the line, trimmed, against every earlier line as it stands
-        if (!frueher.count(trimmen(z))) bleiben.push_back(z);
-        frueher.insert(z);
+        if (!frueher.enthaelt(trimmen(z))) bleiben.push_back(z);
+        frueher.hinzu(z);
     }
     return {feldText(bleiben), static_cast<int>(zeilen.size() - bleiben.size())};
 }
