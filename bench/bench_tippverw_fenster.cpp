@@ -53,15 +53,19 @@ void BM_FusionRundreise(benchmark::State& state) {
     const QString links = reihenDatei(ordner, "links.txt", 1);
     const QString rechts = reihenDatei(ordner, "rechts.txt", 2);
     Antworten dialoge;
-    TFTippverw f(dialoge);
-    f.resize(960, 634);
-    f.show();
     for (auto _ : state) {
+        // from a fresh window, as after the start; freeing it is not timed
+        auto* f = new TFTippverw(dialoge);
+        f->resize(960, 634);
+        f->show();
         dialoge.dateien = {links, rechts};
-        f.BOpen1Click();
-        f.bsSkinSpeedButton7Click();
-        f.bsSkinSpeedButton6Click();
-        benchmark::DoNotOptimize(f.grab());
+        f->BOpen1Click();
+        f->bsSkinSpeedButton7Click();
+        f->bsSkinSpeedButton6Click();
+        benchmark::DoNotOptimize(f->grab());
+        state.PauseTiming();
+        delete f;
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_FusionRundreise)->Unit(benchmark::kMillisecond);
@@ -87,6 +91,24 @@ void BM_TastendruckImLangenFeld(benchmark::State& state) {
     state.counters["Zeilen"] = m1->document()->blockCount();
 }
 BENCHMARK(BM_TastendruckImLangenFeld)->Unit(benchmark::kMicrosecond);
+
+// A merge again with both fields already full: the middle field's old
+// 160,000 lines are replaced.
+void BM_FusionNochmals(benchmark::State& state) {
+    QTemporaryDir ordner;
+    Antworten dialoge;
+    dialoge.dateien = {reihenDatei(ordner, "links.txt", 1), reihenDatei(ordner, "rechts.txt", 2)};
+    TFTippverw f(dialoge);
+    f.resize(960, 634);
+    f.show();
+    f.BOpen1Click();
+    f.bsSkinSpeedButton7Click();
+    for (auto _ : state) {
+        f.bsSkinSpeedButton6Click();
+        benchmark::DoNotOptimize(f.grab());
+    }
+}
+BENCHMARK(BM_FusionNochmals)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -77,6 +77,12 @@ int TippverwFeld::zeilen() const {
     return d->lastBlock().length() <= 1 ? n - 1 : n;
 }
 
+void TippverwFeld::setzeOhneTabs(const QString& text) {
+    amErsetzen_ = true;
+    setPlainText(text);
+    amErsetzen_ = false;
+}
+
 void TippverwFeld::insertFromMimeData(const QMimeData* quelle) {
     if (!quelle->hasText()) return;
     QString t = quelle->text();
@@ -245,7 +251,7 @@ void TFTippverw::feldGeaendert(Seite& s) {
 
 void TFTippverw::feldSetzen(Seite& s, const std::string& t) {
     // a command's text carries no tabs either
-    s.feld->setPlainText(qs(NeuStringReplace(t, "\t", ",")));
+    s.feld->setzeOhneTabs(qs(NeuStringReplace(t, "\t", ",")));
 }
 
 void TFTippverw::dateiEinlesen(Seite& s) {

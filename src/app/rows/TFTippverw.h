@@ -31,6 +31,8 @@ public:
     explicit TippverwFeld(QWidget* eltern = nullptr);
     // the "Reihen" count: 0 when empty, a line break at the end adds none
     int zeilen() const;
+    // the whole text, known to hold no tab, set without looking for one
+    void setzeOhneTabs(const QString& text);
 
 protected:
     void insertFromMimeData(const QMimeData* quelle) override;
