@@ -166,6 +166,9 @@ QWidget* TFTippverw::spalteBauen(Seite& s, int nummer) {
     s.feld->setObjectName(QStringLiteral("M") + n);
     s.datei = beschriftung(QStringLiteral("LDatei") + n, {});
     s.datei->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // a long path must not widen the window; it stays readable as a tip
+    s.datei->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
     s.zeilen = beschriftung(nummer == 1 ? QStringLiteral("LZeilen") : QStringLiteral("LZeilen") + n,
                             QStringLiteral("0"));
     s.loeschen = knopf(nummer == 1   ? "BDel1"
@@ -181,6 +184,8 @@ QWidget* TFTippverw::spalteBauen(Seite& s, int nummer) {
             knopf("bsSkinSpeedButton2", QStringLiteral("Doppelte Tipp-\nreihen auflisten"));
         oben->addWidget(fusion, 0, 0);
         oben->addWidget(auflisten, 0, 1);
+        // level with the append boxes of the side fields
+        oben->setRowMinimumHeight(1, QCheckBox(QStringLiteral("x")).sizeHint().height());
         befehlVerbinden(fusion, &TFTippverw::bsSkinSpeedButton6Click);
         befehlVerbinden(auflisten, &TFTippverw::bsSkinSpeedButton2Click);
     } else {
@@ -246,7 +251,10 @@ void TFTippverw::feldGeaendert(Seite& s) {
     s.zeilen->setText(zahlText(n));
     const bool leer = s.feld->document()->isEmpty();
     s.loeschen->setEnabled(!leer);
-    if (leer) s.datei->clear();
+    if (leer) {
+        s.datei->clear();
+        s.datei->setToolTip({});
+    }
 }
 
 void TFTippverw::feldSetzen(Seite& s, const std::string& t) {
@@ -276,11 +284,15 @@ void TFTippverw::dateiEinlesen(Seite& s) {
     busy_ = true;
     feldSetzen(s, anhaengen(alt, neu));
     s.datei->setText(ohneOrdner(pfad));
+    s.datei->setToolTip(pfad);
     busy_ = false;
     feldGeaendert(s);
     s.feld->moveCursor(QTextCursor::Start);
     // an empty file leaves an empty field, which has no file
-    if (s.feld->document()->isEmpty()) s.datei->clear();
+    if (s.feld->document()->isEmpty()) {
+        s.datei->clear();
+        s.datei->setToolTip({});
+    }
 }
 
 void TFTippverw::BOpen1Click() {
@@ -313,6 +325,7 @@ void TFTippverw::bsSkinSpeedButton3Click() {
 void TFTippverw::feldLeeren(Seite& s) {
     s.feld->clear();
     s.datei->clear();
+    s.datei->setToolTip({});
     s.zeilen->setText(QStringLiteral("0"));
 }
 
@@ -391,6 +404,7 @@ void TFTippverw::BSaveClick() {
         return;
     }
     mitte_.datei->setText(QFileInfo(ziel.datei).absoluteFilePath());
+    mitte_.datei->setToolTip(mitte_.datei->text());
 }
 
 void TFTippverw::bsSkinSpeedButton4Click() {
