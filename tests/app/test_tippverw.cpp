@@ -279,6 +279,15 @@ void TestTippverw::speichernAlsText() {
     // the field shows its lines trimmed
     QCOMPARE(feld(3)->toPlainText(), QString("1021021021021\n2222222222222"));
     QCOMPARE(text("LZeilen3"), QString("2"));
+
+    // a file that cannot be written: a message, and no success shown
+    const QString nirgends = QDir(ScheinPfad()).filePath("fehlt/mitte.txt");
+    dialoge->setNextFileName(nirgends);
+    klick("BSave");
+    QCOMPARE(letzte().symbol, Dialoge::Symbol::Fehler);
+    QVERIFY2(letzte().text.contains(nirgends), qPrintable(letzte().text));
+    QCOMPARE(text("LDatei3"), ziel);
+    QVERIFY(!QFile::exists(nirgends));
 }
 
 void TestTippverw::tabsWerdenKommas() {
