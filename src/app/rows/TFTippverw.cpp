@@ -79,7 +79,7 @@ int TippverwFeld::zeilen() const {
 
 void TippverwFeld::setzeOhneTabs(const QString& text) {
     amErsetzen_ = true;
-    setPlainText(text);
+    document()->setPlainText(text);
     amErsetzen_ = false;
 }
 
