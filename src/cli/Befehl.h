@@ -82,4 +82,12 @@ int quotenfaktor(const std::vector<std::string>& args, Umgebung& u);
 int spieltag(const std::vector<std::string>& args, Umgebung& u);
 int spieltagErstellen(const std::vector<std::string>& args, Umgebung& u);
 
+// A row file as the workbench's field shows it after "Tippreihen einlesen...".
+std::string feldAusDatei(const std::string& pfad);
+// A workbench field as "Tippreihen speichern..." writes it (text, with --csv
+// CSV); a line that cannot be converted is an Eingabefehler naming it.
+std::string mitteAusgeben(const Optionen& o, const std::string& mitte);
+int fusion(const std::vector<std::string>& args, Umgebung& u);
+int doppelte(const std::vector<std::string>& args, Umgebung& u);
+
 } // namespace ombrelo::cli

@@ -47,6 +47,16 @@ const char* const Hilfe =
     "      Schreibt eine Spieltag-Datei aus einer CSV-Datei mit dem Datum, den\n"
     "      Paarungen, Anstoßzeiten und Quoten der 13 Spiele (Aufbau im README).\n"
     "      Bei einem Fehler wird keine Datei geschrieben.\n"
+    "  fusion --links DATEI --rechts DATEI [--gemeinsame] [--csv]\n"
+    "      Führt die Tippreihen zweier Dateien zusammen wie \"Tippreihen zu-\n"
+    "      sammenführen\" in der Fusion (mit --gemeinsame: nur die Reihen, die in\n"
+    "      beiden stehen) und gibt die Mitte aus, wie \"Tippreihen speichern...\"\n"
+    "      sie schreibt. Die Zahl der doppelten Reihen geht als \"Doppelt;n\" auf\n"
+    "      die Standardfehlerausgabe.\n"
+    "  doppelte DATEI [--csv]\n"
+    "      Löscht die doppelten Tippreihen der Datei wie \"Doppelte löschen\" in\n"
+    "      der Fusion und gibt die übrigen aus; die Meldung geht auf die\n"
+    "      Standardfehlerausgabe.\n"
     "\n"
     "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe, mit\n"
     "--csv als CSV-Datei (\";\" statt \",\" zwischen den Tippzeichen);\n"
@@ -96,6 +106,10 @@ int main(int argc, char** argv) {
             status = spieltag(args, u);
         else if (befehl == "spieltag-erstellen")
             status = spieltagErstellen(args, u);
+        else if (befehl == "fusion")
+            status = fusion(args, u);
+        else if (befehl == "doppelte")
+            status = doppelte(args, u);
         else
             throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         std::cout << aus.str() << std::flush;

@@ -23,4 +23,13 @@ QString TestDialoge::dateiSpeichern(QWidget*, const QString& titel, const QStrin
     return dateien_.isEmpty() ? QString() : dateien_.dequeue();
 }
 
+Dialoge::Speicherziel TestDialoge::dateiSpeichernMitFilter(QWidget* eltern, const QString& titel,
+                                                           const QString& ordner,
+                                                           const QString& filter,
+                                                           const QString& endung) {
+    Speicherziel z = Dialoge::dateiSpeichernMitFilter(eltern, titel, ordner, filter, endung);
+    if (!filter_.isEmpty()) z.filter = filter_.dequeue();
+    return z;
+}
+
 } // namespace ombrelo

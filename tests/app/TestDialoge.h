@@ -21,6 +21,9 @@ public:
 
     void setNextAnswer(Knopf k) { antworten_.enqueue(k); }
     void setNextFileName(const QString& datei) { dateien_.enqueue(datei); }
+    // the filter entry the next save dialog with a filter choice returns;
+    // without one it returns the first entry
+    void setNextFilter(const QString& filter) { filter_.enqueue(filter); }
 
     const QList<Gefragt>& gefragt() const { return gefragt_; }
     void vergessen() { gefragt_.clear(); }
@@ -31,11 +34,15 @@ public:
                          const QString& filter) override;
     QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& ordner,
                            const QString& filter, const QString& endung) override;
+    Speicherziel dateiSpeichernMitFilter(QWidget* eltern, const QString& titel,
+                                         const QString& ordner, const QString& filter,
+                                         const QString& endung) override;
 
 private:
     QList<Gefragt> gefragt_;
     QQueue<Knopf> antworten_;
     QQueue<QString> dateien_;
+    QQueue<QString> filter_;
 };
 
 } // namespace ombrelo

@@ -157,6 +157,8 @@ void TestHauptmenue::alleMenuepunkte() {
         "&Tippreihen/Tabellen&markierung/&Bänke und ZW",
         "&Tippreihen/Tabellen&markierung/&Tendenz A B C",
         "&Tippreihen/Tabelle &leeren",
+        "&Tippreihen/-",
+        "&Tippreihen/Tippreihen &zusammenführen...",
         "&Slider",
         "&Slider/Positionen der Slider auf ein &Drittel stellen",
         "&Slider/Positionen der Slider entprechend den &Quoten einstellen",

@@ -4,6 +4,13 @@
 
 namespace ombrelo {
 
+Dialoge::Speicherziel Dialoge::dateiSpeichernMitFilter(QWidget* eltern, const QString& titel,
+                                                       const QString& ordner, const QString& filter,
+                                                       const QString& endung) {
+    return {dateiSpeichern(eltern, titel, ordner, filter, endung),
+            filter.section(QStringLiteral(";;"), 0, 0)};
+}
+
 void Dialoge::fehler(QWidget* eltern, const QString& text) {
     meldung(eltern, Symbol::Fehler, QStringLiteral("Fehler"), text, Ok);
 }

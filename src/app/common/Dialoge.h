@@ -27,6 +27,18 @@ public:
     virtual QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& ordner,
                                    const QString& filter, const QString& endung) = 0;
 
+    // A save dialog whose filter list offers formats: the chosen file and the
+    // chosen entry of the filter list (file empty when cancelled). The file's
+    // default suffix follows the chosen entry. Without an override: the plain
+    // save dialog and the first entry.
+    struct Speicherziel {
+        QString datei;
+        QString filter;
+    };
+    virtual Speicherziel dateiSpeichernMitFilter(QWidget* eltern, const QString& titel,
+                                                 const QString& ordner, const QString& filter,
+                                                 const QString& endung);
+
     void fehler(QWidget* eltern, const QString& text);
     void information(QWidget* eltern, const QString& text);
     void warnung(QWidget* eltern, const QString& text);

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace ombrelo {
 namespace {
@@ -27,6 +28,13 @@ constexpr struct {
                   {Dialoge::Ja, QMessageBox::Yes},
                   {Dialoge::Nein, QMessageBox::No},
                   {Dialoge::Abbrechen, QMessageBox::Cancel}};
+
+// "Tippreihen im CSV-Format (*.csv)" -> "csv"
+QString endungVon(const QString& filterEintrag, const QString& sonst) {
+    static const QRegularExpression muster(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch m = muster.match(filterEintrag);
+    return m.hasMatch() ? m.captured(1) : sonst;
+}
 
 } // namespace
 
@@ -59,6 +67,20 @@ QString QtDialoge::dateiSpeichern(QWidget* eltern, const QString& titel, const Q
     d.setDefaultSuffix(endung);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().constFirst();
+}
+
+Dialoge::Speicherziel QtDialoge::dateiSpeichernMitFilter(QWidget* eltern, const QString& titel,
+                                                         const QString& ordner,
+                                                         const QString& filter,
+                                                         const QString& endung) {
+    QFileDialog d(eltern, titel, ordner, filter);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(endungVon(d.selectedNameFilter(), endung));
+    // a name typed without suffix gets the one of the chosen format
+    QObject::connect(&d, &QFileDialog::filterSelected, &d,
+                     [&d, endung](const QString& f) { d.setDefaultSuffix(endungVon(f, endung)); });
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return {d.selectedFiles().constFirst(), d.selectedNameFilter()};
 }
 
 } // namespace ombrelo

@@ -13,6 +13,9 @@ public:
                          const QString& filter) override;
     QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& ordner,
                            const QString& filter, const QString& endung) override;
+    Speicherziel dateiSpeichernMitFilter(QWidget* eltern, const QString& titel,
+                                         const QString& ordner, const QString& filter,
+                                         const QString& endung) override;
 };
 
 } // namespace ombrelo

@@ -131,6 +131,8 @@ public:
     void bsSkinSpeedButton12Click();
     void bsSkinSpeedButton13Click();
     void hilfeSuchenClick();
+    // "Tippreihen- Fusion...", menu "Tippreihen &zusammenführen...": the workbench
+    void BFusionClick();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -269,6 +271,7 @@ private:
     QToolButton* bsSkinSpeedButton11 = nullptr;
     QToolButton* bsSkinSpeedButton12 = nullptr;
     QToolButton* bsSkinSpeedButton13 = nullptr;
+    QToolButton* BFusion = nullptr;
 };
 
 } // namespace ombrelo

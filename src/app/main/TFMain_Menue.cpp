@@ -13,6 +13,7 @@
 #include "app/main/TFInfo.h"
 #include "app/main/TFKal.h"
 #include "app/spieltag/SpieltagEditStarten.h"
+#include "app/rows/TippverwStart.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -94,6 +95,11 @@ void TFMain::werkzeugleisteBauen(bool mitRechner) {
     ToolBar1->addSeparator();
     ToolBar1->addWidget(bsSkinSpeedButton13);
     ToolBar1->addWidget(bsSkinSpeedButton5);
+    ToolBar1->addSeparator();
+    BFusion = werkzeug("BFusion", "Tippreihen- Fusion...", QIcon());
+    BFusion->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar1->addWidget(BFusion);
+    verbinde(BFusion, &TFMain::BFusionClick);
 
     verbinde(bsSkinSpeedButton1, &TFMain::bsSkinSpeedButton1Click);
     verbinde(bsSkinSpeedButton4, &TFMain::bsSkinSpeedButton4Click);
@@ -161,6 +167,8 @@ void TFMain::menueBauen() {
     reihen->addMenu(markierung);
     auswahlPunkte(markierung, RGMark, {"&Bänke und ZW", "&Tendenz A B C"});
     punkt(reihen, "Tabelle &leeren", &TFMain::BGridDelClick, BGridDel);
+    reihen->addSeparator();
+    punkt(reihen, "Tippreihen &zusammenführen...", &TFMain::BFusionClick, BFusion);
 
     QMenu* slider = menue(leiste, "&Slider", "MSlider");
     punkt(slider, "Positionen der Slider auf ein &Drittel stellen", &TFMain::BDreiwegeClick,
@@ -217,6 +225,10 @@ void TFMain::bsSkinSpeedButton12Click() {
 
 void TFMain::bsSkinSpeedButton13Click() {
     hilfeZeigen(Hilfe::Hauptfenster);
+}
+
+void TFMain::BFusionClick() {
+    tippverwZeigen(*this, dialoge_);
 }
 
 void TFMain::hilfeSuchenClick() {
