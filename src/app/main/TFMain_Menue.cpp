@@ -12,8 +12,8 @@
 #include "app/common/TFHilfe.h"
 #include "app/main/TFInfo.h"
 #include "app/main/TFKal.h"
-#include "app/spieltag/SpieltagEditStarten.h"
 #include "app/rows/TippverwStart.h"
+#include "app/spieltag/SpieltagEditStarten.h"
 
 #include <QAbstractButton>
 #include <QAction>
