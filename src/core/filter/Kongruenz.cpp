@@ -121,11 +121,15 @@ KongruenzErgebnis kongruenzSchnell(const std::vector<TErg>& reihen,
 
     // games that may differ while still sharing more than maxK
     const int d = Spiele - 1 - maxK;
+    // every row's code, taken once in stored order; the walk then reads
+    // four bytes per row instead of decoding it again
+    std::vector<std::uint32_t> codes;
     bool echteReihen = d >= 0 && d < Spiele;
-    for (std::size_t i = 0; echteReihen && i < reihen.size(); ++i) {
+    if (echteReihen) {
+        codes.resize(reihen.size());
         std::array<int, Spiele> z{};
-        std::uint32_t c = 0;
-        echteReihen = alsZiffern(reihen[i], z, c);
+        for (std::size_t i = 0; echteReihen && i < reihen.size(); ++i)
+            echteReihen = alsZiffern(reihen[i], z, codes[i]);
     }
 
     if (!echteReihen) {
@@ -152,15 +156,20 @@ KongruenzErgebnis kongruenzSchnell(const std::vector<TErg>& reihen,
     } else {
         std::vector<std::uint64_t> gesperrt((ReihenCodes + 63) / 64, 0);
         const std::uint64_t kugel = kugelGroesse(d);
+        Kugel b{gesperrt, {}};
         // kept rows whose reach is not in the bitmap: marking costs a whole
         // ball, comparing costs one step per row still to come
         std::vector<TErg> liste;
+        constexpr std::size_t Voraus = 16;
         for (std::size_t i = 0; i < n; ++i) {
             if (!melden(i)) return gestoppt();
+            if (i + Voraus < n) {
+                const auto v = static_cast<std::size_t>(reihenfolge[i + Voraus]);
+                __builtin_prefetch(&codes[v]);
+                __builtin_prefetch(&behalten[v], 1);
+            }
             const auto k = static_cast<std::size_t>(reihenfolge[i]);
-            Kugel b{gesperrt, {}};
-            std::uint32_t code = 0;
-            alsZiffern(reihen[k], b.mitte, code);
+            const std::uint32_t code = codes[k];
             bool weg = (gesperrt[code >> 6] >> (code & 63)) & 1u;
             for (std::size_t j = 0; !weg && j < liste.size(); ++j)
                 weg = zuAehnlich(liste[j], reihen[k], maxK);
@@ -171,7 +180,14 @@ KongruenzErgebnis kongruenzSchnell(const std::vector<TErg>& reihen,
             behalten[k] = 1;
             if (n - i - 1 > kugel) {
                 b.setze(code);
-                if (d > 0) b.markiere(code, 0, d);
+                if (d > 0) {
+                    std::uint32_t rest = code;
+                    for (int g = Spiele - 1; g >= 0; --g) {
+                        b.mitte[static_cast<std::size_t>(g)] = static_cast<int>(rest % 3);
+                        rest /= 3;
+                    }
+                    b.markiere(code, 0, d);
+                }
             } else {
                 liste.push_back(reihen[k]);
             }

@@ -457,7 +457,7 @@ TEST(TZVerteilung, StrukturAusMengenWieMehrwege) {
     const Struktur s = strukturAusMengen(ergs({"1101111111111", "1121111110012"}));
     EXPECT_TRUE(s.Bank[1]);
     EXPECT_TRUE(s.ZW[3]);
-    EXPECT_FALSE(s.Bank[3] || s.ZW[3] && s.Bank[3]);
+    EXPECT_FALSE(s.Bank[3]);
     EXPECT_TRUE(s.ZW[11]);
     EXPECT_EQ(mengeZuReihe(erg("1021102110211")), *reiheAusText("1021102110211"));
 }
