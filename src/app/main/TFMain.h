@@ -39,6 +39,7 @@ class Dialoge;
 class ReihenModell;
 class TFrfrSlide;
 class TFfrAnzeigeGew;
+class TFFilter;
 class VerteilungsModell;
 class ZellstilDelegate;
 
@@ -131,6 +132,12 @@ public:
     void bsSkinSpeedButton12Click();
     void bsSkinSpeedButton13Click();
     void hilfeSuchenClick();
+
+    // The row filter window (app/filter/FilterAnbindung.cpp): "Zu den
+    // Filtern..." shows it, "Tippreihen filtern..." hands it the rows.
+    void BFilter1Click();
+    void BFilter2Click();
+    TFFilter* filterFenster() const { return FFilter; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -269,6 +276,12 @@ private:
     QToolButton* bsSkinSpeedButton11 = nullptr;
     QToolButton* bsSkinSpeedButton12 = nullptr;
     QToolButton* bsSkinSpeedButton13 = nullptr;
+
+    // the filter window, created with this window, and its two buttons
+    void filterAnbinden();
+    TFFilter* FFilter = nullptr;
+    QPushButton* BFilter2 = nullptr;
+    QToolButton* BFilter1 = nullptr;
 };
 
 } // namespace ombrelo

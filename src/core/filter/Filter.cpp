@@ -138,7 +138,7 @@ double QFRechner::operator()(TErg reihe) const {
 QFSpanne qfSpanne(std::span<const TErg> reihen, const Tendenzen& tendenz) {
     if (reihen.empty()) return {};
     const QFRechner qf(tendenz);
-    QFSpanne s{10000, 0};
+    QFSpanne s{qf(reihen.front()), qf(reihen.front())};
     for (TErg r : reihen) {
         const double q = qf(r);
         s.min = std::min(s.min, q);

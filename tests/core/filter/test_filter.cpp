@@ -398,6 +398,15 @@ TEST(Filter, VollsystemImSpeicher) {
     EXPECT_EQ(*st.PRaus[13], 0);
 }
 
+// The span of the rows themselves, also above 10000 (where the table's
+// running minimum would start).
+TEST(Filter, QFSpanneDerReihen) {
+    const Tendenzen t = gleicheTendenz(100, 50, 25);
+    const QFSpanne s = qfSpanne(ergs({"1111111111111", "1111111111110"}), t);
+    EXPECT_EQ(s.min, 797161.5);
+    EXPECT_EQ(s.max, 1594323.0);
+}
+
 TEST(Filter, QFBereicheNieVerkehrtUndPositionNichtAufEinenSplitter) {
     FilterEinstellungen e;
     qfBereicheSetzen(e, {0.35, 312.7});
