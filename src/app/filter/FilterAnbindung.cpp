@@ -10,11 +10,26 @@
 #include "app/common/Text.h"
 
 #include <QLabel>
-#include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace ombrelo {
+namespace {
+
+// Deletes the filter window with the main window. The filter is a window of
+// its own, not a child, so that its controls are not found among the main
+// window's (both have a "BFilter2").
+class FensterBesitzer : public QObject {
+public:
+    FensterBesitzer(QWidget* fenster, QObject* eltern) : QObject(eltern), fenster_(fenster) {}
+    ~FensterBesitzer() override { delete fenster_; }
+
+private:
+    QPointer<QWidget> fenster_;
+};
+
+} // namespace
 
 void TFMain::filterAnbinden() {
     FilterLaufZugang z;
@@ -28,12 +43,13 @@ void TFMain::filterAnbinden() {
     };
     z.saat = [this] { return lauf_.zufall.naechste(); };
     // created with the main window and hidden, not destroyed, when closed
-    FFilter = new TFFilter(dialoge_, std::move(z), this);
+    FFilter = new TFFilter(dialoge_, std::move(z));
+    new FensterBesitzer(FFilter, this);
 
-    BFilter2 = new QPushButton(QStringLiteral("Tippreihen\nfiltern..."));
+    // both go into the tool bar: the row of file buttons is full
+    BFilter2 = new QPushButton(QStringLiteral("Tippreihen filtern..."));
     BFilter2->setObjectName(QStringLiteral("BFilter2"));
-    if (QWidget* dateien = findChild<QWidget*>(QStringLiteral("PDateien")))
-        dateien->layout()->addWidget(BFilter2);
+    BFilter2->setFlat(true);
     BFilter1 = new QToolButton;
     BFilter1->setObjectName(QStringLiteral("BFilter1"));
     BFilter1->setText(QStringLiteral("Zu den Filtern..."));

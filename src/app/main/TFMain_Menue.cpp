@@ -88,6 +88,7 @@ void TFMain::werkzeugleisteBauen(bool mitRechner) {
     ToolBar1->addWidget(bsSkinSpeedButton4);
     ToolBar1->addSeparator();
     ToolBar1->addWidget(BFilter1);
+    ToolBar1->addWidget(BFilter2);
     ToolBar1->addSeparator();
     ToolBar1->addWidget(bsSkinSpeedButton12);
     // a widget in a tool bar is hidden through its action
