@@ -67,6 +67,7 @@ private Q_SLOTS:
     void steuerelementeUndVoreinstellungen();
     void zeichenTestMitPanels();
     void kongruenzImHintergrund();
+    void endeWaehrendKongruenz();
     void leeresErgebnis();
     void zuVieleErgebnisreihen();
     void speicherUndDanachAndereReihen();
@@ -233,6 +234,17 @@ void TestFilter::kongruenzImHintergrund() {
     QCOMPARE(filter->g2Modell().rowCount(), behalten);
     // the structure comes from the result when the rows were in memory
     QCOMPARE(filter->lage().dreiwege(), 13);
+}
+
+// The window goes while its worker runs: the worker is stopped and joined.
+void TestFilter::endeWaehrendKongruenz() {
+    filter->speicherUebernehmen(vollsystem());
+    nurTests(false, false, false, true);
+    kind<QSlider>("SliderKon")->setValue(3);
+    klick("BFilter2");
+    QVERIFY(filter->filtertGerade());
+    delete filter;
+    filter = nullptr;
 }
 
 // No row left: one empty row and 0; nothing to save.
