@@ -324,6 +324,20 @@ TEST(Kongruenz, SchnellGleichWoertlich) {
             }
 }
 
+// Long enough that rows kept early mark their whole reach in the bitmap also
+// for a wide reach (maxK 8: 14,067 codes; 9: 2,627).
+TEST(Kongruenz, SchnellGleichWoertlichMitWeiterMarkierung) {
+    const std::vector<TErg> reihen = zufallsReihen(16000, 99);
+    for (int maxK : {8, 9}) {
+        Zufall z(static_cast<std::uint64_t>(maxK));
+        const std::vector<int> folge = kongruenzReihenfolge(reihen.size(), z);
+        const KongruenzErgebnis w = kongruenzWoertlich(reihen, folge, maxK);
+        const KongruenzErgebnis s = kongruenzSchnell(reihen, folge, maxK);
+        EXPECT_EQ(s.reihen, w.reihen) << maxK;
+        EXPECT_EQ(s.entfernt, w.entfernt) << maxK;
+    }
+}
+
 // Rows that are no proper rows take the pairwise path and agree all the same.
 TEST(Kongruenz, UnechteReihenPaarweise) {
     std::vector<TErg> reihen = zufallsReihen(300, 9);
