@@ -6,6 +6,7 @@
 #include "TestAnwendung.h"
 #include "TestDialoge.h"
 
+#include "app/common/Einstellungen.h"
 #include "app/common/GridsModell.h"
 #include "app/common/Ordner.h"
 #include "app/common/VerteilungsModell.h"
@@ -206,6 +207,19 @@ void TestFilter::zeichenTestMitPanels() {
     // the distribution of the result; a three-way left with one sign is marked
     QCOMPARE(filter->g3Modell().index(0, 1).data().toString(), "1");
     QVERIFY(filter->verteilung().ungewM[1][1]);
+
+    // the result leaves as text file, CSV file and clipboard text
+    const QString txt = ScheinPfad() + "ergebnis.txt";
+    const QString csv = ScheinPfad() + "ergebnis.csv";
+    dialoge->setNextFileName(txt);
+    klick("BSave");
+    dialoge->setNextFileName(csv);
+    klick("BSave2");
+    QCOMPARE(lesen(txt), QByteArray("1,1,1,1,1,0,0,0,0,2,2,2,2\r\n"));
+    QCOMPARE(lesen(csv), QByteArray("1;1;1;1;1;0;0;0;0;2;2;2;2\r\n"));
+    QCOMPARE(text("LDatei3"), "ergebnis.csv");
+    klick("BCopy2");
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), "1,1,1,1,1,0,0,0,0,2,2,2,2\r\n");
 }
 
 // The congruence test runs in its worker: the window's commands that must
@@ -420,6 +434,11 @@ void TestFilter::sliderBereicheMitSpieltag() {
 }
 
 void TestFilter::schliessenVersteckt() {
+    filter->move(33, 44);
+    klick("BPosition");
+    const FensterPosition p = positionLesen("FFilter");
+    QCOMPARE(p.links, filter->x());
+    QCOMPARE(p.oben, filter->y());
     QPointer<TFFilter> f = filter;
     klick("BClose");
     QVERIFY(f);
