@@ -4,11 +4,13 @@
 
 #include "app/common/Anwendung.h"
 #include "app/common/QtDialoge.h"
+#include "app/filter/TFFilter.h"
 #include "app/main/TFMain.h"
 #include "model/Tippreihe.h"
 #include "rows/ReihenText.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -61,6 +63,35 @@ void BM_ReihendateiInTabelle(benchmark::State& state) {
     state.counters["Reihen"] = f.lauf().G1.zeilen();
 }
 BENCHMARK(BM_ReihendateiInTabelle)->Unit(benchmark::kMillisecond);
+
+// "Jetzt filtern" with every test off on 199,999 rows: the result table
+// filled with rows and odds factors, and painted once
+void BM_FilterErgebnisInTabelle(benchmark::State& state) {
+    QtDialoge dialoge;
+    FilterLaufZugang z;
+    z.mitSpieltag = [] { return true; };
+    z.tendenz = [] {
+        Tendenzen t{};
+        for (int g = 1; g <= Spiele; ++g)
+            t[g] = {0, 31.7 + 2.93 * g, 27.1 - 0.77 * g, 41.2 - 2.16 * g};
+        return t;
+    };
+    TFFilter f(dialoge, z);
+    std::vector<Tippreihe> reihen;
+    for (std::uint32_t i = 0; i < 199999; ++i)
+        reihen.push_back(reiheAusCode(i * 7u));
+    ReihenTabelle t(0);
+    t.setzeReihen(reihen);
+    f.reihenUebernehmen(t, Struktur{});
+    for (const char* box : {"GRTZ", "GrTen", "GRQF", "GrKon"})
+        f.findChild<QGroupBox*>(QString::fromUtf8(box))->setChecked(false);
+    for (auto _ : state) {
+        f.BFilter2Click();
+        benchmark::DoNotOptimize(f.findChild<QTableView*>(QStringLiteral("g2"))->grab());
+    }
+    state.counters["Reihen"] = static_cast<double>(f.ergebnis().size());
+}
+BENCHMARK(BM_FilterErgebnisInTabelle)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

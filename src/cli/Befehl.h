@@ -89,5 +89,6 @@ std::string feldAusDatei(const std::string& pfad);
 std::string mitteAusgeben(const Optionen& o, const std::string& mitte);
 int fusion(const std::vector<std::string>& args, Umgebung& u);
 int doppelte(const std::vector<std::string>& args, Umgebung& u);
+int filtern(const std::vector<std::string>& args, Umgebung& u);
 
 } // namespace ombrelo::cli

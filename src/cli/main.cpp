@@ -57,6 +57,13 @@ const char* const Hilfe =
     "      Löscht die doppelten Tippreihen der Datei wie \"Doppelte löschen\" in\n"
     "      der Fusion und gibt die übrigen aus; die Meldung geht auf die\n"
     "      Standardfehlerausgabe.\n"
+    "  filtern (--reihen DATEI | --slider DATEI.sld) [--parameter DATEI.fil]\n"
+    "          [--spieltag DATEI.sptag] [--seed S] [--csv]\n"
+    "      Filtert die Tippreihen der Datei oder das Voll-System der Slider-Datei\n"
+    "      wie \"Jetzt filtern\" im Filterfenster, mit dessen Voreinstellungen oder\n"
+    "      den Einstellungen der Parameter-Datei. Die übrigen Reihen gehen auf die\n"
+    "      Standardausgabe; auf die Standardfehlerausgabe die Meldungen, dann\n"
+    "      13 Zeilen \"PRausN;Anzahl\" mit den Zahlen der Zählfelder.\n"
     "\n"
     "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe, mit\n"
     "--csv als CSV-Datei (\";\" statt \",\" zwischen den Tippzeichen);\n"
@@ -110,6 +117,8 @@ int main(int argc, char** argv) {
             status = fusion(args, u);
         else if (befehl == "doppelte")
             status = doppelte(args, u);
+        else if (befehl == "filtern")
+            status = filtern(args, u);
         else
             throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         std::cout << aus.str() << std::flush;

@@ -9,6 +9,7 @@
 
 #include "app/common/Starter.h"
 #include "app/common/TFHilfe.h"
+#include "app/filter/TFFilter.h"
 #include "app/main/Programmstart.h"
 #include "app/main/TFStart.h"
 
@@ -147,6 +148,7 @@ void TestHauptmenue::alleMenuepunkte() {
         "&Tippreihen/Tippreihen &speichern...",
         "&Tippreihen/Im &CSV-Format speichern...",
         "&Tippreihen/Tippreihen in die Zwischenablage &kopieren",
+        "&Tippreihen/Tippreihen &filtern...",
         "&Tippreihen/-",
         "&Tippreihen/Tabelle s&ortieren",
         "&Tippreihen/Tabelle s&ortieren/Nach &Richtigen",
@@ -259,6 +261,9 @@ void TestHauptmenue::punkteRufenDieBefehleDerKnoepfe() {
     waehlen("&Tippreihen/Tippreihen &generieren");
     QCOMPARE(text("LReihen"), "72");
     QCOMPARE(zelle(1, 4), "1"); // the banker of game 4
+    waehlen("&Tippreihen/Tippreihen &filtern...");
+    QVERIFY(fmain->filterFenster()->isVisible());
+    QCOMPARE(fmain->filterFenster()->findChild<QLabel*>("LReihen")->text(), "72");
     waehlen("&Tippreihen/Tabelle &leeren");
     QCOMPARE(text("LReihen"), "");
     QCOMPARE(zelle(1, 4), "");

@@ -70,6 +70,7 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     spalten->addStretch(1);
     setCentralWidget(zentrale);
 
+    filterAnbinden();
     sliderVerbinden();
     rangGitterFaerben();
     sliderStrukturZeigen(lauf_.slider.struktur());

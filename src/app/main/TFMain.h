@@ -39,6 +39,7 @@ class Dialoge;
 class ReihenModell;
 class TFrfrSlide;
 class TFfrAnzeigeGew;
+class TFFilter;
 class VerteilungsModell;
 class ZellstilDelegate;
 
@@ -133,6 +134,12 @@ public:
     void hilfeSuchenClick();
     // "Tippreihen- Fusion...", menu "Tippreihen &zusammenführen...": the workbench
     void BFusionClick();
+
+    // The row filter window (app/filter/FilterAnbindung.cpp): "Zu den
+    // Filtern..." shows it, "Tippreihen filtern..." hands it the rows.
+    void BFilter1Click();
+    void BFilter2Click();
+    TFFilter* filterFenster() const { return FFilter; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -272,6 +279,12 @@ private:
     QToolButton* bsSkinSpeedButton12 = nullptr;
     QToolButton* bsSkinSpeedButton13 = nullptr;
     QToolButton* BFusion = nullptr;
+
+    // the filter window, created with this window, and its two buttons
+    void filterAnbinden();
+    TFFilter* FFilter = nullptr;
+    QPushButton* BFilter2 = nullptr;
+    QToolButton* BFilter1 = nullptr;
 };
 
 } // namespace ombrelo

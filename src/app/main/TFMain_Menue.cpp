@@ -89,6 +89,9 @@ void TFMain::werkzeugleisteBauen(bool mitRechner) {
     ToolBar1->addSeparator();
     ToolBar1->addWidget(bsSkinSpeedButton4);
     ToolBar1->addSeparator();
+    ToolBar1->addWidget(BFilter1);
+    ToolBar1->addWidget(BFilter2);
+    ToolBar1->addSeparator();
     ToolBar1->addWidget(bsSkinSpeedButton12);
     // a widget in a tool bar is hidden through its action
     ToolBar1->addWidget(bsSkinSpeedButton11)->setVisible(mitRechner);
@@ -155,6 +158,7 @@ void TFMain::menueBauen() {
     punkt(reihen, "Tippreihen &speichern...", &TFMain::BSaveClick, BSave);
     punkt(reihen, "Im &CSV-Format speichern...", &TFMain::BSave2Click, BSave2);
     punkt(reihen, "Tippreihen in die Zwischenablage &kopieren", &TFMain::BCopy2Click, BCopy2);
+    punkt(reihen, "Tippreihen &filtern...", &TFMain::BFilter2Click, BFilter2);
     reihen->addSeparator();
     QMenu* sortieren = menue(reihen, "Tabelle s&ortieren", "MSortieren");
     reihen->addMenu(sortieren);
