@@ -1,4 +1,5 @@
 #include "app/main/TFMain.h"
+#include "app/picture/AbbildStart.h"
 
 #include "app/common/Befehl.h"
 #include "app/common/KopfspalteDelegate.h"
@@ -75,6 +76,7 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     // last: the window grows by the menu bar and the tool bar, so that the
     // client area stays 1081 x 710
     menueBauen();
+    abbildAnbringen(*this, dialoge_);
 }
 
 TFMain::~TFMain() {
