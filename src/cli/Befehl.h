@@ -80,5 +80,6 @@ int reihen(const std::vector<std::string>& args, Umgebung& u);
 int auswerten(const std::vector<std::string>& args, Umgebung& u);
 int quotenfaktor(const std::vector<std::string>& args, Umgebung& u);
 int spieltag(const std::vector<std::string>& args, Umgebung& u);
+int abbild(const std::vector<std::string>& args, Umgebung& u);
 
 } // namespace ombrelo::cli

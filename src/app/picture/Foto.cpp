@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImageWriter>
 #include <QLayout>
 #include <QPainter>
@@ -32,9 +33,14 @@ QImage panelBild(QWidget* panel, int breite, int hoehe) {
 void produktZeichen(QImage& bild, int x, int y) {
     QPainter p(&bild);
     QFont f = p.font();
-    // pixels, not points: the mark has the same size on every screen
-    f.setPixelSize(10);
+    // pixels, not points: the mark has the same size on every screen; it
+    // shrinks until it fits between x and the right edge
     f.setBold(false);
+    const int platz = bild.width() - x - 2;
+    for (int pixel = 10; pixel >= 7; --pixel) {
+        f.setPixelSize(pixel);
+        if (QFontMetrics(f).horizontalAdvance(fensterTitel()) <= platz) break;
+    }
     p.setFont(f);
     p.setPen(QColor(0x45, 0x45, 0x45));
     p.drawText(QRect(x, y, bild.width(), bild.height()), Qt::AlignLeft | Qt::AlignTop,
