@@ -3,6 +3,7 @@
 #include "app/common/Bildchen.h"
 #include "app/common/Starter.h"
 #include "app/main/TFMain.h"
+#include "app/picture/AbbildSymbole.h"
 #include "app/picture/Foto.h"
 #include "app/picture/TFZeigen.h"
 
@@ -19,7 +20,9 @@ QToolButton* kamera(const char* name, const char* tipp) {
     auto* k = new QToolButton;
     k->setObjectName(QString::fromUtf8(name));
     k->setToolTip(QString::fromUtf8(tipp));
-    k->setText(QStringLiteral("📷"));
+    k->setText(QString::fromUtf8(tipp));
+    k->setIcon(kameraSymbol());
+    k->setToolButtonStyle(Qt::ToolButtonIconOnly);
     k->setAutoRaise(true);
     return k;
 }
@@ -69,7 +72,7 @@ TFZeigen* abbildAnbringen(TFMain& fmain, Dialoge& dialoge) {
         spalten->removeWidget(kopf);
         zeile->addWidget(kopf, 1);
         QToolButton* BFoto2 = kamera("BFoto2", "Abbild der Quotenfaktor-Spanne");
-        BFoto2->setFixedSize(18, 16);
+        BFoto2->setFixedSize(20, 18);
         zeile->addWidget(BFoto2);
         spalten->insertLayout(0, zeile);
         QObject::connect(BFoto2, &QToolButton::clicked, &fmain, [&dialoge, spanne, BFoto2] {

@@ -9,6 +9,7 @@
 #include "app/common/Ordner.h"
 #include "app/common/TFHilfe.h"
 #include "app/common/Text.h"
+#include "app/picture/AbbildSymbole.h"
 #include "app/picture/Foto.h"
 
 #include <QClipboard>
@@ -80,8 +81,10 @@ TFAbbild::TFAbbild(Dialoge& dialoge, const QImage& bild, const QString& caption,
 
     auto* BSave = knopf(QStringLiteral("BSave"), QStringLiteral("Abbild speichern..."));
     auto* BSavePng = knopf(QStringLiteral("BSavePng"), QStringLiteral("Als PNG speichern..."));
-    auto* BCopy = werkzeug(QStringLiteral("BCopy"), QStringLiteral("⎘"),
+    auto* BCopy = werkzeug(QStringLiteral("BCopy"), QStringLiteral("Kopieren"),
                            QStringLiteral("In Zwischenablage kopieren"));
+    BCopy->setIcon(kopierSymbol());
+    BCopy->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     auto* PQual = new QWidget;
     PQual->setObjectName(QStringLiteral("PQual"));
