@@ -72,7 +72,10 @@ TFZeigen* abbildAnbringen(TFMain& fmain, Dialoge& dialoge) {
         spalten->removeWidget(kopf);
         zeile->addWidget(kopf, 1);
         QToolButton* BFoto2 = kamera("BFoto2", "Abbild der Quotenfaktor-Spanne");
-        BFoto2->setFixedSize(20, 18);
+        // as high as the header's text: the span panel keeps its height
+        const int hoehe = kopf->sizeHint().height();
+        BFoto2->setFixedSize(hoehe + 4, hoehe);
+        BFoto2->setIconSize(QSize(hoehe - 2, hoehe - 2));
         zeile->addWidget(BFoto2);
         spalten->insertLayout(0, zeile);
         QObject::connect(BFoto2, &QToolButton::clicked, &fmain, [&dialoge, spanne, BFoto2] {
