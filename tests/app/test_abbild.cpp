@@ -506,6 +506,23 @@ private Q_SLOTS:
         QCOMPARE(dialoge->gefragt()[0].text, QStringLiteral("Kein Bild im Speicher"));
     }
 
+    // Positions come from the options file; on a single screen a negative
+    // left edge becomes 0. All picture windows share the keys of "FAbbild".
+    void positionen() {
+        SavePosition("FAbbild", -40, 90);
+        SavePosition("FZeigen", 30, 50);
+        TFAbbild a(*dialoge, QImage(4, 4, QImage::Format_RGB32), QStringLiteral("x"), true);
+        QCOMPARE(QGuiApplication::screens().size(), 1);
+        QCOMPARE(a.pos(), QPoint(0, 90));
+        a.move(15, 25);
+        klick(&a, QStringLiteral("BPosition"));
+        QCOMPARE(positionLesen("FAbbild").links, 15);
+        QCOMPARE(positionLesen("FAbbild").oben, 25);
+        cleanup();
+        starten();
+        QCOMPARE(zeigen->pos(), QPoint(30, 50));
+    }
+
     // PNG keeps every pixel; copying puts the picture on the clipboard.
     void pngUndZwischenablage() {
         const QImage bild = zeigen->tippBild();
