@@ -57,7 +57,12 @@ int main(int argc, char** argv) {
              w.speichern(zeigen, ordner.filePath(QStringLiteral("fzeigen.png")));
              klick(zeigen, "BCheckstart");
              tipp = neuestes();
+             zeigen->resize(820, 560);
+         },
+         [&] {
+             w.speichern(zeigen, ordner.filePath(QStringLiteral("fzeigen-gross.png")));
              tipp->move(40, 40);
+             tipp->raise();
          },
          [&] {
              w.speichern(tipp, ordner.filePath(QStringLiteral("fabbild-tipp.png")));

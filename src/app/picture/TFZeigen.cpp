@@ -128,7 +128,8 @@ TFZeigen::TFZeigen(Dialoge& dialoge, QWidget* eltern)
     auto* fenster = new QVBoxLayout(this);
     fenster->setContentsMargins(4, 4, 4, 4);
     fenster->setSpacing(6);
-    fenster->addWidget(P1);
+    // the panel keeps its size: it is what the picture shows
+    fenster->addWidget(P1, 0, Qt::AlignLeft | Qt::AlignTop);
     fenster->addStretch(1);
     fenster->addWidget(knoepfeBauen());
 
