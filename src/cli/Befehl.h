@@ -90,5 +90,6 @@ std::string mitteAusgeben(const Optionen& o, const std::string& mitte);
 int fusion(const std::vector<std::string>& args, Umgebung& u);
 int doppelte(const std::vector<std::string>& args, Umgebung& u);
 int filtern(const std::vector<std::string>& args, Umgebung& u);
+int abbild(const std::vector<std::string>& args, Umgebung& u);
 
 } // namespace ombrelo::cli

@@ -64,6 +64,13 @@ const char* const Hilfe =
     "      den Einstellungen der Parameter-Datei. Die übrigen Reihen gehen auf die\n"
     "      Standardausgabe; auf die Standardfehlerausgabe die Meldungen, dann\n"
     "      13 Zeilen \"PRausN;Anzahl\" mit den Zahlen der Zählfelder.\n"
+    "  abbild --spieltag DATEI.sptag --reihen DATEI (--jpeg AUSGABE.jpg\n"
+    "         [--qualitaet 36..100] | --text)\n"
+    "      Zeichnet das Abbild des Tipps wie \"Tipp-Abbild\" im Programm und\n"
+    "      speichert es als progressives JPEG (Bild-Qualität 36 bis 100,\n"
+    "      ohne Angabe 100). Mit --text statt --jpeg: je Spiel Nummer, Anstoß,\n"
+    "      Heim, Gast, die Anzahlen für 1, 0 und 2 und die Farbe (#RRGGBB),\n"
+    "      danach die Zeilen \"Bänke: \", \"ZW: \", \"DW: \" und \"Spieltag: \".\n"
     "\n"
     "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe, mit\n"
     "--csv als CSV-Datei (\";\" statt \",\" zwischen den Tippzeichen);\n"
@@ -119,6 +126,8 @@ int main(int argc, char** argv) {
             status = doppelte(args, u);
         else if (befehl == "filtern")
             status = filtern(args, u);
+        else if (befehl == "abbild")
+            status = abbild(args, u);
         else
             throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         std::cout << aus.str() << std::flush;

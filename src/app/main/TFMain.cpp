@@ -1,5 +1,6 @@
 #include "app/main/TFMain.h"
 #include "app/rows/TippverwStart.h"
+#include "app/picture/AbbildStart.h"
 
 #include "app/common/Befehl.h"
 #include "app/common/KopfspalteDelegate.h"
@@ -78,6 +79,7 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     // client area stays 1081 x 710
     menueBauen();
     tippverwAnlegen(*this, dialoge_);
+    abbildAnbringen(*this, dialoge_);
 }
 
 TFMain::~TFMain() {
