@@ -1,6 +1,6 @@
 #include "app/main/TFMain.h"
-#include "app/rows/TippverwStart.h"
 #include "app/picture/AbbildStart.h"
+#include "app/rows/TippverwStart.h"
 
 #include "app/common/Befehl.h"
 #include "app/common/KopfspalteDelegate.h"
