@@ -64,14 +64,42 @@ std::size_t ReihenTabelle::Zelltexte::satzLaenge(std::size_t anfang) const {
 
 std::optional<std::string_view> ReihenTabelle::Zelltexte::lese(std::size_t zeile,
                                                                int spalte) const {
-    for (const auto& [c, text] : eintraege(zeile))
-        if (c == spalte) return text;
+    if (!zeileHatText(zeile)) return std::nullopt;
+    std::size_t pos = static_cast<std::size_t>(anfang_[zeile] - 1);
+    const auto n = static_cast<unsigned char>(puffer_[pos++]);
+    for (unsigned i = 0; i < n; ++i) {
+        const int c = static_cast<unsigned char>(puffer_[pos++]);
+        const std::size_t laenge = varintLesen(puffer_, pos);
+        if (c == spalte) return std::string_view(puffer_).substr(pos, laenge);
+        pos += laenge;
+    }
     return std::nullopt;
+}
+
+void ReihenTabelle::Zelltexte::anhaengen(int spalte, std::string_view text) {
+    puffer_ += static_cast<char>(spalte);
+    varintSchreiben(puffer_, text.size());
+    puffer_.append(text);
 }
 
 void ReihenTabelle::Zelltexte::setze(std::size_t zeile, int spalte,
                                      std::optional<std::string_view> text) {
     if (!text && !zeileHatText(zeile)) return; // the common case: nothing to remove
+    // As a file is read, cells come row by row: a new cell of the row whose
+    // record ends the buffer is appended to that record in place.
+    if (text && !zeileHatText(zeile)) {
+        if (anfang_.empty()) anfang_.assign(zeilen_, 0);
+        anfang_[zeile] = puffer_.size() + 1;
+        puffer_ += static_cast<char>(1);
+        anhaengen(spalte, *text);
+        return;
+    }
+    const auto alt = static_cast<std::size_t>(anfang_[zeile] - 1);
+    if (text && alt + satzLaenge(alt) == puffer_.size() && !lese(zeile, spalte)) {
+        ++puffer_[alt];
+        anhaengen(spalte, *text);
+        return;
+    }
     Eintraege e = eintraege(zeile);
     // the views point into puffer_, which schreibe changes: copy them first
     std::vector<std::pair<int, std::string>> neu;
@@ -107,11 +135,8 @@ void ReihenTabelle::Zelltexte::schreibe(std::size_t zeile, const Eintraege& e) {
     if (e.empty()) return;
     anfang_[zeile] = puffer_.size() + 1;
     puffer_ += static_cast<char>(e.size());
-    for (const auto& [c, t] : e) {
-        puffer_ += static_cast<char>(c);
-        varintSchreiben(puffer_, t.size());
-        puffer_.append(t);
-    }
+    for (const auto& [c, t] : e)
+        anhaengen(c, t);
     if (muell_ > 4096 && muell_ > puffer_.size() / 2) aufraeumen();
 }
 

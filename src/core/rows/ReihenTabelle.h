@@ -91,6 +91,7 @@ private:
         Eintraege eintraege(std::size_t zeile) const;
         std::size_t satzLaenge(std::size_t anfang) const;
         void schreibe(std::size_t zeile, const Eintraege& e);
+        void anhaengen(int spalte, std::string_view text); // one cell at the buffer's end
         void aufraeumen();
 
         std::size_t zeilen_ = 0;

@@ -120,6 +120,14 @@ TEST(ReihenTabelle, LettersInEveryCellCostMemoryInProportionToTheText) {
             t.setzeZelle(r, g, zeile[g - 1]);
     const std::size_t dateiGroesse = std::size_t(n) * (2 * Spiele + 1); // "a,b,...,m\r\n"
     EXPECT_LE(t.speicherBytes(), 6 * dateiGroesse);
-    EXPECT_EQ(t.zelle(n, 13), "m");
-    EXPECT_EQ(t.zelle(1, 1), "a");
+    for (const int r : {1, n / 2, n})
+        for (int g = 1; g <= Spiele; ++g)
+            ASSERT_EQ(t.zelle(r, g), zeile[g - 1]) << r << "," << g;
+    // a later change of one cell in the middle leaves the others as they were
+    t.setzeZelle(n / 2, 7, "Siebtes");
+    t.setzeZelle(n / 2, 14, "x");
+    EXPECT_EQ(t.zelle(n / 2, 7), "Siebtes");
+    EXPECT_EQ(t.zelle(n / 2, 8), "h");
+    EXPECT_EQ(t.zelle(n / 2, 14), "x");
+    EXPECT_EQ(t.zelle(n / 2 + 1, 7), "g");
 }
