@@ -55,3 +55,13 @@ static void BM_ZwischenablageEinfuegen(benchmark::State& state) {
         benchmark::DoNotOptimize(zwischenablageZerlegen(text, false));
 }
 BENCHMARK(BM_ZwischenablageEinfuegen)->Unit(benchmark::kMillisecond);
+
+// a million lines with a letter in every cell: all of them odd cell text
+static void BM_BuchstabenLesen(benchmark::State& state) {
+    std::string bytes;
+    for (int r = 0; r < 1'000'000; ++r)
+        bytes += "a,b,c,d,e,f,g,h,i,j,k,l,m\r\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reihenDateiLesen(bytes, "r.txt"));
+}
+BENCHMARK(BM_BuchstabenLesen)->Unit(benchmark::kMillisecond);

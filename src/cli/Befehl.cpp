@@ -7,8 +7,8 @@
 #include "rows/ReihenText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <ios>
 #include <iterator>
 #include <ostream>
@@ -27,20 +27,32 @@ bool enthaelt(const std::vector<std::string>& namen, const std::string& name) {
 // million rows never needs a table or a text of all of them at once.
 constexpr std::size_t Stueck = TabellenGrenze - 1;
 
+// 2000000000 -> "2.000.000.000", as the program writes numbers
+std::string tausender(std::uint64_t n) {
+    std::string s = std::to_string(n);
+    for (auto i = static_cast<std::ptrdiff_t>(s.size()) - 3; i > 0; i -= 3)
+        s.insert(static_cast<std::size_t>(i), 1, '.');
+    return s;
+}
+
 } // namespace
 
 Optionen::Optionen(const std::vector<std::string>& args, const std::vector<std::string>& mitWert,
                    const std::vector<std::string>& schalter) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a.rfind("--", 0) != 0) throw Eingabefehler("Unbekanntes Argument: " + a);
-        if (enthaelt(schalter, a)) {
+        if (a.rfind("--", 0) != 0)
+            throw Eingabefehler("Unbekanntes Argument: " + dateiNameSicher(a));
+        const bool istSchalter = enthaelt(schalter, a);
+        if (!istSchalter && !enthaelt(mitWert, a))
+            throw Eingabefehler("Unbekannte Option: " + dateiNameSicher(a));
+        // the last of two values silently winning would hide a typing slip
+        if (werte_.count(a)) throw Eingabefehler("Die Option " + a + " ist mehrfach angegeben.");
+        if (istSchalter) {
             werte_[a] = "1";
-        } else if (enthaelt(mitWert, a)) {
+        } else {
             if (i + 1 >= args.size()) throw Eingabefehler("Zur Option " + a + " fehlt der Wert.");
             werte_[a] = args[++i];
-        } else {
-            throw Eingabefehler("Unbekannte Option: " + a);
         }
     }
 }
@@ -51,40 +63,43 @@ std::string Optionen::wert(const std::string& name) const {
     return it->second;
 }
 
-long long Optionen::zahl(const std::string& name, long long min) const {
+std::uint64_t Optionen::zahl(const std::string& name, std::uint64_t min, std::uint64_t max) const {
     const std::string t = wert(name);
-    std::size_t ende = 0;
-    long long v = 0;
-    try {
-        v = std::stoll(t, &ende);
-    } catch (const std::exception&) {
-        ende = 0;
+    // Digits only (no sign, no blanks); a value beyond 64 bits is as much
+    // out of range as one just above max.
+    std::uint64_t v = 0;
+    bool ziffern = !t.empty(), zuGross = false;
+    for (const char c : t) {
+        if (c < '0' || c > '9') {
+            ziffern = false;
+            break;
+        }
+        const auto d = static_cast<std::uint64_t>(c - '0');
+        if (v > (UINT64_MAX - d) / 10)
+            zuGross = true;
+        else
+            v = v * 10 + d;
     }
-    if (t.empty() || ende != t.size() || v < min || !std::isdigit(static_cast<unsigned char>(t[0])))
-        throw Eingabefehler("Der Wert \"" + t + "\" der Option " + name +
-                            " ist keine ganze Zahl ab " + std::to_string(min) + ".");
+    if (!ziffern || zuGross || v < min || v > max)
+        throw Eingabefehler("Der Wert \"" + dateiNameSicher(t) + "\" der Option " + name +
+                            " ist keine ganze Zahl von " + tausender(min) + " bis " +
+                            tausender(max) + ".");
     return v;
 }
 
-std::vector<std::uint8_t> dateiLesen(const std::string& pfad, const std::string& art) {
-    namespace fs = std::filesystem;
-    std::error_code fehler;
-    const fs::file_status st = fs::status(pfad, fehler);
-    if (st.type() == fs::file_type::not_found)
-        throw Eingabefehler("Die " + art + " \"" + pfad + "\" gibt es nicht.");
-    // A folder fails inside the stream library, a pipe or terminal would wait
-    // for input: only a regular file is read.
-    if (fehler || !fs::is_regular_file(st)) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
-    std::ifstream f(pfad, std::ios::binary);
-    if (!f) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
-    std::vector<std::uint8_t> daten;
+std::vector<std::uint8_t> dateiLesen(const std::string& pfad, const std::string& art,
+                                     std::size_t satz) {
     try {
-        daten.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        throw Eingabefehler(dateiUnlesbarMeldung(pfad));
+        // the program's one reader rule: only regular files, records up to
+        // their size, texts up to the limit
+        const std::optional<std::string> bytes =
+            satz ? dateiAnfangLesen(pfad, satz) : textDateiLesen(pfad);
+        if (!bytes)
+            throw Eingabefehler("Die " + art + " \"" + dateiNameSicher(pfad) + "\" gibt es nicht.");
+        return {bytes->begin(), bytes->end()};
+    } catch (const DateiFehler& e) {
+        throw Eingabefehler(e.what());
     }
-    if (f.bad()) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
-    return daten;
 }
 
 void reihenAusgeben(const Optionen& o, const std::vector<Tippreihe>& reihen, Umgebung& u) {
@@ -119,21 +134,17 @@ void vollsystemAusgeben(const Optionen& o, const SystemStruktur& s, Umgebung& u)
 }
 
 std::unique_ptr<Zufall> zufallAus(const Optionen& o) {
-    if (o.hat("--seed"))
-        return std::make_unique<Zufall>(static_cast<std::uint64_t>(o.zahl("--seed", 0)));
+    if (o.hat("--seed")) return std::make_unique<Zufall>(o.zahl("--seed", 0, UINT64_MAX));
     return std::make_unique<Zufall>();
 }
 
 TSlider sliderAusDatei(const std::string& pfad) {
-    const auto daten = dateiLesen(pfad, "Slider-Datei");
-    const auto satz = sliderAusBytes(daten);
-    if (!satz)
-        throw Eingabefehler("Die Slider-Datei \"" + pfad + "\" ist zu kurz (" +
-                            std::to_string(daten.size()) + " statt " +
-                            std::to_string(TSliderGroesse) + " Bytes).");
+    const auto daten = dateiLesen(pfad, "Slider-Datei", TSliderGroesse);
+    const SliderOderFehler satz = ombrelo::sliderAusDatei(daten, pfad);
+    if (!satz) throw Eingabefehler(satz.fehler);
     StrukturLagen lagen;
     SliderModell modell(lagen);
-    modell.uebernehmen(*satz);
+    modell.uebernehmen(*satz.slider);
     return modell.werte();
 }
 
@@ -162,7 +173,7 @@ ReihenDateiInhalt tippreihenAusDatei(const std::string& pfad) {
 }
 
 TSpieltag spieltagAusDatei(const std::string& pfad) {
-    const std::vector<std::uint8_t> daten = dateiLesen(pfad, "Spieltag-Datei");
+    const std::vector<std::uint8_t> daten = dateiLesen(pfad, "Spieltag-Datei", TSpieltagGroesse);
     SpieltagOderFehler r = spieltagAusBytes(daten, pfad);
     if (!r) throw Eingabefehler(r.fehler);
     return std::move(*r.spieltag);
@@ -172,8 +183,8 @@ QuotenSpanne spanneOderFehler(const TSpieltag& s, const std::string& pfad) {
     try {
         return Quotenspanne(s.tendenz, s.Rang, ergebnisseNachLaden(s));
     } catch (const std::out_of_range& e) {
-        throw Eingabefehler("Die Spieltag-Datei \"" + pfad + "\" ist ungültig: " + e.what() +
-                            "\n\nIch breche erst einmal ab.");
+        throw Eingabefehler("Die Spieltag-Datei \"" + dateiNameSicher(pfad) +
+                            "\" ist ungültig: " + e.what() + "\n\nIch breche erst einmal ab.");
     }
 }
 

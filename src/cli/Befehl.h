@@ -8,6 +8,7 @@
 #include "model/Zufall.h"
 #include "rows/ReihenDatei.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -26,13 +27,14 @@ struct Eingabefehler : std::runtime_error {
 class Optionen {
 public:
     // "--name wert" pairs and "--schalter" flags, each named up front; any
-    // other option is refused, so that a mistyped one is not silently ignored.
+    // other option is refused, so that a mistyped one is not silently ignored,
+    // and so is an option given twice.
     Optionen(const std::vector<std::string>& args, const std::vector<std::string>& mitWert,
              const std::vector<std::string>& schalter);
     bool hat(const std::string& name) const { return werte_.count(name) > 0; }
     std::string wert(const std::string& name) const; // throws Eingabefehler when missing
-    // a whole number >= min, else Eingabefehler naming the option
-    long long zahl(const std::string& name, long long min) const;
+    // a whole number min..max, else Eingabefehler naming the option and the range
+    std::uint64_t zahl(const std::string& name, std::uint64_t min, std::uint64_t max) const;
 
 private:
     std::map<std::string, std::string> werte_;
@@ -43,10 +45,12 @@ struct Umgebung {
     std::ostream& fehler;
 };
 
-// The bytes of a file named on the command line; art names it in the message
-// for a missing path ("Die Slider-Datei ... gibt es nicht."). Anything else
-// that is not a readable regular file is refused with dateiUnlesbarMeldung.
-std::vector<std::uint8_t> dateiLesen(const std::string& pfad, const std::string& art);
+// The bytes of a file named on the command line, read as the window reads
+// it: satz 0 for a text, else the size of a record (only that much is read).
+// art names it in the message for a missing path ("Die Slider-Datei ... gibt
+// es nicht."); anything the reader refuses is an Eingabefehler with its words.
+std::vector<std::uint8_t> dateiLesen(const std::string& pfad, const std::string& art,
+                                     std::size_t satz = 0);
 // Rows to standard output: the tip-row text format, with --csv the CSV file's.
 void reihenAusgeben(const Optionen& o, const std::vector<Tippreihe>& reihen, Umgebung& u);
 // A full system to standard output: the table's rows, or every row of the

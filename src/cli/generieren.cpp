@@ -12,10 +12,7 @@ namespace ombrelo::cli {
 int generieren(const std::vector<std::string>& args, Umgebung& u) {
     const Optionen o(args, {"--slider", "--anzahl", "--seed"}, {"--csv"});
     const TSlider werte = sliderAusDatei(o.wert("--slider"));
-    const long long anzahl = o.zahl("--anzahl", 1);
-    if (anzahl > 2'000'000'000)
-        throw Eingabefehler("Die Anzahl " + std::to_string(anzahl) + " ist zu groß.");
-    const int a = static_cast<int>(anzahl);
+    const int a = static_cast<int>(o.zahl("--anzahl", 1, 2'000'000'000));
     auto zufall = zufallAus(o);
 
     if (const std::string fehler = generatorFehler(werte, a); !fehler.empty())

@@ -10,7 +10,12 @@
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QProcess>
+
 #include <QRadioButton>
+#include <sys/stat.h>
 
 using namespace ombrelo;
 
@@ -39,6 +44,11 @@ private Q_SLOTS:
     void sliderDateiUeberBank_data();
     void sliderDateiUeberBank();
     void sliderDateiZuKurz();
+    void feindlicheDateienBeimStart_data();
+    void feindlicheDateienBeimStart();
+    void optionenAlsFifo();
+    void zweiInstanzenVerlierenNichts();
+    void gesperrteOptionen();
 
 private:
     void optionenSchreiben(const QByteArray& text) {
@@ -260,6 +270,115 @@ void TestEinstellungen::sliderDateiZuKurz() {
     sliderPruefen();
     QCOMPARE(text("LDatei2"), "");
     QVERIFY(!optionen().has_value());
+}
+
+// A start-up path that the reader refuses (a device, a FIFO, a text above the
+// limit) is skipped without a word, as a stale one is; none of them may block
+// the start or fill the memory.
+void TestEinstellungen::feindlicheDateienBeimStart_data() {
+    QTest::addColumn<QString>("pfad");
+    QTest::newRow("/dev/zero") << "/dev/zero";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("Ordner") << "ordner";
+    QTest::newRow("2 GB") << "gross";
+}
+
+void TestEinstellungen::feindlicheDateienBeimStart() {
+    QFETCH(QString, pfad);
+    if (!pfad.startsWith('/')) pfad = daten->path() + '/' + pfad;
+    QVERIFY(::mkfifo(QFile::encodeName(daten->path() + "/fifo").constData(), 0600) == 0);
+    QVERIFY(QDir().mkpath(daten->path() + "/ordner"));
+    {
+        QFile gross(daten->path() + "/gross");
+        QVERIFY(gross.open(QIODevice::WriteOnly) && gross.resize(2LL * 1024 * 1024 * 1024));
+    }
+    const QByteArray p = QFile::encodeName(pfad);
+    // the 2 GB file is a text above the limit; as a record it would be read
+    // up to its size (and refused for its zeros), so it stands for the rows
+    const QByteArray datei = pfad.endsWith("gross")
+                                 ? "Spielschein=" + p
+                                 : "Spieltag=" + p + "\r\nPositionen=" + p + "\r\nSpielschein=" + p;
+    QElapsedTimer uhr;
+    uhr.start();
+    optionenSchreiben("[BeimStartEinlesen]\r\n" + datei + "\r\n");
+    QVERIFY(uhr.elapsed() < 20000);
+    QCOMPARE(meldungen(), QStringList());
+    QVERIFY(!fmain->lauf().mitSpieltag);
+    QCOMPARE(werte(1), (QList<int>{12, 12, 12}));
+    QCOMPARE(text("LDatei2"), "");
+    QCOMPARE(text("LDatei"), "");
+
+    // picked in a dialog, the same file is refused with a message
+    dialoge->setNextFileName(pfad);
+    klick("BOpen1");
+    const QStringList m = meldungen();
+    QCOMPARE(m.size(), 1);
+    QCOMPARE(m[0], QString::fromStdString(pfad.endsWith("gross")
+                                              ? dateiZuGrossMeldung(p.toStdString())
+                                              : dateiUnlesbarMeldung(p.toStdString())));
+}
+
+// An options file that is a FIFO once hung the start for ever.
+void TestEinstellungen::optionenAlsFifo() {
+    weg();
+    QVERIFY(::mkfifo(QFile::encodeName(optionenPfad()).constData(), 0600) == 0);
+    starten();
+    QCOMPARE(kind<QLineEdit>("EEAnz")->text(), "72");
+    QVERIFY(!optionen().has_value());
+    try {
+        optionenAendern([](OptionenDatei&) {});
+        QFAIL("a FIFO was taken for the options file");
+    } catch (const DateiFehler& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QString::fromStdString(dateiUnlesbarMeldung(optionenPfad().toStdString())));
+    }
+}
+
+// Two programs writing 300 settings each at the same time: every one of the
+// 600 is in the file afterwards (without the lock, 309 were).
+void TestEinstellungen::zweiInstanzenVerlierenNichts() {
+    const int n = 300;
+    QList<QProcess*> prozesse;
+    for (const QString name : {"a", "b"}) {
+        auto* p = new QProcess(this);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(OMBRELO_SCHREIBER), {name, QString::number(n)});
+        prozesse << p;
+    }
+    for (QProcess* p : prozesse) {
+        QVERIFY(p->waitForFinished(120000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    const std::optional<OptionenDatei> d = optionen();
+    QVERIFY(d.has_value());
+    int da = 0;
+    for (const char* name : {"a", "b"})
+        for (int i = 0; i < n; ++i)
+            da += d->wert("Test", name + std::to_string(i)).has_value();
+    QCOMPARE(da, 2 * n);
+}
+
+// A lock that another living program holds and does not give back: the
+// setting is refused with a message, the file stays as it was.
+void TestEinstellungen::gesperrteOptionen() {
+    optionenAendern([](OptionenDatei& d) { d.setze("Test", "x", "1"); });
+    const QByteArray vorher = dateiInhalt(optionenPfad());
+    QLockFile fremd(optionenPfad() + ".lock");
+    QVERIFY(fremd.tryLock(0));
+    try {
+        optionenAendern([](OptionenDatei& d) { d.setze("Test", "x", "2"); });
+        QFAIL("the setting was written past the lock");
+    } catch (const DateiFehler& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 "Die Einstellungsdatei \"" + optionenPfad() +
+                     "\" wird gerade von einem anderen Ombrelo geändert; die Einstellung wird "
+                     "nicht gespeichert.\n\nIch breche erst einmal ab.");
+    }
+    QCOMPARE(dateiInhalt(optionenPfad()), vorher);
+    fremd.unlock();
+    optionenAendern([](OptionenDatei& d) { d.setze("Test", "x", "2"); });
+    QCOMPARE(optionen()->wert("Test", "x"), std::optional<std::string>("2"));
 }
 
 OMBRELO_TEST_MAIN(TestEinstellungen)

@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QProgressBar>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 using namespace ombrelo;
 
 namespace {
@@ -55,6 +59,7 @@ private Q_SLOTS:
     void verweigerungOhneFruehereDatei();
     void speichernOhneSpieltag();
     void speichernMisslingt();
+    void geaendertAufDerPlatte();
     void neuErgNachLadenUndAenderung();
     void schliessen_data();
     void schliessen();
@@ -202,6 +207,20 @@ void TestSpieltag::verweigerung_data() {
     for (int i = 0; i < 39; ++i)
         ohneRaenge[1128 + i] = 0; // no favourite, no outsider
     QTest::newRow("Rang 0") << ohneRaenge << "ist ungültig";
+    // the same words as the command line's
+    const auto tendenz = [&](int off, double wert) {
+        QByteArray b = gut;
+        std::memcpy(b.data() + 816 + off * 8, &wert, 8);
+        return b;
+    };
+    QTest::newRow("NaN") << tendenz(0, std::nan(""))
+                         << "ist ungültig: Spiel 1 hat beim "
+                            "Tippzeichen \"1\" keine Tendenz "
+                            "zwischen 0 und 100.";
+    QTest::newRow("Inf") << tendenz(4, std::numeric_limits<double>::infinity())
+                         << "Spiel 2 hat beim Tippzeichen \"0\" keine Tendenz";
+    QTest::newRow("1e308") << tendenz(38, 1e308)
+                           << "Spiel 13 hat beim Tippzeichen \"2\" keine Tendenz";
 }
 
 void TestSpieltag::verweigerung() {
@@ -285,8 +304,10 @@ void TestSpieltag::speichernMisslingt() {
     klick("BSaveSpTag");
     QCOMPARE(dialoge->gefragt().size(), 1);
     QCOMPARE(dialoge->gefragt()[0].symbol, Dialoge::Symbol::Fehler);
-    QVERIFY2(dialoge->gefragt()[0].text.contains("beendet.sptag"),
-             qPrintable(dialoge->gefragt()[0].text));
+    // the reason in German, no English system text appended
+    QCOMPARE(dialoge->gefragt()[0].text, "Die Datei \"" + pfad +
+                                             "\" kann nicht geschrieben werden: den Ordner gibt "
+                                             "es nicht.\n\nIch breche erst einmal ab.");
     QVERIFY(fmain->lauf().NeuErg);
     QVERIFY(!QFile::exists(pfad));
 
@@ -413,6 +434,46 @@ void TestSpieltag::sliderNachQuoten() {
         QCOMPARE(track(g, 0)->value(), 9);
         QCOMPARE(track(g, 2)->value(), 5);
     }
+}
+
+// The file was changed by someone else since the load: the save asks before
+// it writes the record of the load over it. The bytes count, not only the
+// time, which may not have moved on a coarse clock.
+void TestSpieltag::geaendertAufDerPlatte() {
+    const QString pfad = spieltagKopie("beendet.sptag");
+    laden(pfad);
+    tippen(9, "1");
+    fin(9)->setChecked(true);
+    QByteArray fremd = dateiInhalt(pfad);
+    fremd[9] = 'X'; // a letter of a team name, same size
+    QVERIFY(dateiAnlegen(pfad, fremd));
+    dialoge->vergessen();
+
+    dialoge->setNextAnswer(Dialoge::Nein);
+    klick("BSaveSpTag");
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QCOMPARE(dialoge->gefragt()[0].symbol, Dialoge::Symbol::Frage);
+    QCOMPARE(dialoge->gefragt()[0].text, "Die Datei \"" + pfad +
+                                             "\" wurde seit dem Einlesen verändert. Trotzdem "
+                                             "überschreiben?");
+    QCOMPARE(dateiInhalt(pfad), fremd);
+    QVERIFY(fmain->lauf().NeuErg);
+
+    dialoge->vergessen();
+    dialoge->setNextAnswer(Dialoge::Ja);
+    klick("BSaveSpTag");
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QByteArray erwartet = dateiInhalt(testdatei("beendet.sptag"));
+    erwartet[totoOffset(9)] = 1;
+    erwartet[endeOffset(9)] = 1;
+    QCOMPARE(dateiInhalt(pfad), erwartet);
+    QVERIFY(!fmain->lauf().NeuErg);
+
+    // what the program wrote itself is no change from outside
+    dialoge->vergessen();
+    tippen(10, "2");
+    klick("BSaveSpTag");
+    QCOMPARE(dialoge->gefragt().size(), 0);
 }
 
 OMBRELO_TEST_MAIN(TestSpieltag)

@@ -1,6 +1,7 @@
 // Any bytes as a matchday file: a clean refusal naming the file, or a record
 // that saves as one record, loads again and saves to the same bytes, and whose
-// display and span are computed without fault.
+// display and span are computed without fault (the load refuses what the
+// span could not take).
 
 #include "display/SpieltagAnzeige.h"
 #include "evaluate/Quotenfaktor.h"
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         (void)Quotenspanne(r.spieltag->tendenz, r.spieltag->Rang, ergebnisseNachLaden(*r.spieltag));
     } catch (const std::out_of_range&) {
-        // ranks that name no sign: the load refuses such a file with this
+        __builtin_trap(); // the load refuses ranks that name no sign
     }
     return 0;
 }

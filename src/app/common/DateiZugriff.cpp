@@ -2,32 +2,49 @@
 
 #include "app/common/Dialoge.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace ombrelo {
+#include <cerrno>
+#include <system_error>
 
-std::optional<QByteArray> dateiBytesLesen(const QString& pfad) {
-    const QFileInfo info(pfad);
-    if (!info.exists()) return std::nullopt;
-    QFile f(pfad);
-    if (info.isDir() || !f.open(QIODevice::ReadOnly))
-        throw DateiFehler(dateiUnlesbarMeldung(pfad.toStdString()));
-    QByteArray daten = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw DateiFehler(dateiUnlesbarMeldung(pfad.toStdString()));
-    return daten;
+namespace ombrelo {
+namespace {
+
+std::optional<QByteArray> alsQByteArray(const std::optional<std::string>& bytes) {
+    if (!bytes) return std::nullopt;
+    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+}
+
+// Why a save failed: the folder's absence is seen directly; otherwise the
+// error number the failing call left, when there is one.
+std::error_code schreibGrund(const QString& pfad, int fehlerNummer) {
+    if (!QFileInfo(pfad).absoluteDir().exists())
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    return std::error_code(fehlerNummer, std::generic_category());
+}
+
+} // namespace
+
+std::optional<QByteArray> dateiBytesLesen(const QString& pfad, std::size_t satz) {
+    const std::string p = lokalerPfad(pfad);
+    return alsQByteArray(satz ? dateiAnfangLesen(p, satz) : textDateiLesen(p));
 }
 
 std::optional<QByteArray> dateiBytesLesenOderMelden(const QString& pfad, Dialoge& dialoge,
-                                                    QWidget* eltern) {
+                                                    QWidget* eltern, std::size_t satz) {
     try {
-        return dateiBytesLesen(pfad);
+        return dateiBytesLesen(pfad, satz);
     } catch (const DateiFehler& e) {
         dialoge.fehler(eltern, QString::fromUtf8(e.what()));
         return std::nullopt;
     }
+}
+
+bool dateiLesbar(const QString& pfad, std::size_t satz) {
+    return dateiPruefen(lokalerPfad(pfad), satz ? UINTMAX_MAX : TextGrenze) == DateiZustand::Lesbar;
 }
 
 std::span<const std::uint8_t> alsBytes(const QByteArray& daten) {
@@ -37,21 +54,32 @@ std::span<const std::uint8_t> alsBytes(const QByteArray& daten) {
 
 void dateiSicherSchreiben(const QString& pfad, const QByteArray& daten) {
     QSaveFile f(pfad);
-    const bool ok =
-        f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && f.flush() && f.commit();
+    errno = 0;
+    // errno is taken right after the step that failed, before anything else
+    // can overwrite it
+    int fehlerNummer = 0;
+    bool ok = f.open(QIODevice::WriteOnly);
+    if (ok) ok = f.write(daten) == daten.size() && f.flush();
+    if (ok) ok = f.commit();
     if (!ok) {
-        const QString grund = f.errorString();
+        fehlerNummer = errno;
         f.cancelWriting();
-        throw DateiFehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (%2).\n\n"
-                                         "Ich breche erst einmal ab.")
-                              .arg(pfad, grund)
-                              .toStdString());
+        throw DateiFehler(
+            dateiUnschreibbarMeldung(lokalerPfad(pfad), schreibGrund(pfad, fehlerNummer)));
     }
 }
 
 void dateiSicherSchreiben(const QString& pfad, const std::vector<std::uint8_t>& daten) {
     dateiSicherSchreiben(pfad, QByteArray(reinterpret_cast<const char*>(daten.data()),
                                           static_cast<qsizetype>(daten.size())));
+}
+
+std::string lokalerPfad(const QString& pfad) {
+    return QFile::encodeName(pfad).toStdString();
+}
+
+QString pfadSicher(const QString& pfad) {
+    return QString::fromStdString(dateiNameSicher(lokalerPfad(pfad)));
 }
 
 QString ohneOrdner(const QString& pfad) {

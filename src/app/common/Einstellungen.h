@@ -4,6 +4,7 @@
 // is kept in memory, so every window sees what the others wrote. Texts are
 // stored as UTF-8.
 
+#include "model/Datei.h" // DateiFehler
 #include "model/Optionen.h"
 
 #include <QString>
@@ -21,8 +22,11 @@ QString optionenPfad();
 std::optional<OptionenDatei> optionenLesen();
 
 // Reads the file (an empty one when there is none), lets aendern change it
-// and writes it back through QSaveFile. Throws DateiFehler when the file
-// exists but cannot be read (it would be lost) or cannot be written.
+// and writes it back through QSaveFile, all under the lock file
+// "optionen.ini.lock", so that two instances of the program never lose each
+// other's settings. Throws DateiFehler when the lock cannot be had within a
+// few seconds, or when the file exists but cannot be read (it would be lost)
+// or cannot be written.
 void optionenAendern(const std::function<void(OptionenDatei&)>& aendern);
 
 // "Position"/fenster + "-left", "-top"

@@ -2,6 +2,7 @@
 // The state of one run of the program, owned by the main window; the other
 // windows get a reference to it.
 
+#include "app/common/DateiStand.h"
 #include "generate/SliderRegeln.h"
 #include "model/Slider.h"
 #include "model/Spieltag.h"
@@ -42,6 +43,7 @@ struct Lauf {
     // the loaded matchday; replaced only by a complete, valid load
     TSpieltag SpieltagLive;
     std::string eingelesenerSpTag; // its file (UTF-8); saving writes there
+    DateiStand spieltagStand;      // that file as it was read or last saved
     // slider values from the matchday's tendencies ("Slider-Werte nach Quoten")
     TSlider QSlide{};
     // odds factors: of the rows last written into G1, and the matchday's span

@@ -72,21 +72,17 @@ void TFMain::BOpenPosClick() {
 
 bool TFMain::PositionenEinlesen(const QString& datei) {
     // the record is read whole before any slider moves
-    const std::optional<QByteArray> bytes = dateiBytesLesenOderMelden(datei, dialoge_, this);
+    const std::optional<QByteArray> bytes =
+        dateiBytesLesenOderMelden(datei, dialoge_, this, TSliderGroesse);
     if (!bytes) return false;
-    const std::optional<TSlider> werte = sliderAusBytes(alsBytes(*bytes));
+    const SliderOderFehler werte = sliderAusDatei(alsBytes(*bytes), lokalerPfad(datei));
     if (!werte) {
-        dialoge_.fehler(this, QStringLiteral("Die Slider-Datei \"%1\" ist zu kurz: sie enthält %2 "
-                                             "Bytes, eine Slider-Datei braucht %3.\n\n"
-                                             "Ich breche erst einmal ab.")
-                                  .arg(datei)
-                                  .arg(bytes->size())
-                                  .arg(TSliderGroesse));
+        dialoge_.fehler(this, QString::fromStdString(werte.fehler));
         return false;
     }
     LDatei2->setText(ohneOrdner(datei));
     // in file order, each value through the slider rules; the structure once at the end
-    lauf_.slider.uebernehmen(*werte);
+    lauf_.slider.uebernehmen(*werte.slider);
     return true;
 }
 

@@ -162,23 +162,15 @@ bool TFMain::SpieltagEinlesen(const QString& fn) {
     // matchday and the window change only after that, so a refused file
     // leaves both as they were and a later save cannot write over the last
     // good file with anything else.
-    const std::optional<QByteArray> bytes = dateiBytesLesenOderMelden(fn, dialoge_, this);
+    const std::optional<QByteArray> bytes =
+        dateiBytesLesenOderMelden(fn, dialoge_, this, TSpieltagGroesse);
     if (!bytes) return false;
-    SpieltagOderFehler gelesen = spieltagAusBytes(alsBytes(*bytes), fn.toStdString());
+    SpieltagOderFehler gelesen = spieltagAusBytes(alsBytes(*bytes), lokalerPfad(fn));
     if (!gelesen) {
         dialoge_.fehler(this, qs(gelesen.fehler));
         return false;
     }
     TSpieltag& neu = *gelesen.spieltag;
-    try {
-        // every game's favourite and outsider must name a sign for the span
-        Quotenspanne(neu.tendenz, neu.Rang, Ergebnisse{});
-    } catch (const std::out_of_range& e) {
-        dialoge_.fehler(this, QStringLiteral("Die Spieltag-Datei \"%1\" ist ungültig: %2\n\n"
-                                             "Ich breche erst einmal ab.")
-                                  .arg(fn, QString::fromUtf8(e.what())));
-        return false;
-    }
     const SpieltagAnzeige anzeige = spieltagAnzeige(neu);
 
     // the box handlers see no user changes while the load fills them
@@ -190,6 +182,7 @@ bool TFMain::SpieltagEinlesen(const QString& fn) {
     {
         const Einlesen einlesen(lauf_.amEinlesen);
         lauf_.eingelesenerSpTag = fn.toStdString();
+        lauf_.spieltagStand = DateiStand::merken(fn, *bytes);
         lauf_.SpieltagLive = std::move(neu);
         lauf_.TendM = anzeige.TendM;
         lauf_.QSlide = anzeige.QSlide;
@@ -227,9 +220,16 @@ void TFMain::BSaveSpTagClick() {
         dialoge_.fehler(this, qs(neu.fehler));
         return;
     }
-    // a failed write throws with the old file whole and NeuErg still set
-    dateiSicherSchreiben(QString::fromStdString(lauf_.eingelesenerSpTag),
-                         spieltagZuBytes(*neu.spieltag));
+    // A file changed on disk since the load is not overwritten unasked; a
+    // failed write throws with the old file whole and NeuErg still set.
+    const QString pfad = QString::fromStdString(lauf_.eingelesenerSpTag);
+    if (lauf_.spieltagStand.geaendert(pfad) &&
+        dialoge_.frageJaNein(this, geaendertFrage(pfad)) != Dialoge::Ja)
+        return;
+    const std::vector<std::uint8_t> bytes = spieltagZuBytes(*neu.spieltag);
+    dateiSicherSchreiben(pfad, bytes);
+    lauf_.spieltagStand = DateiStand::merken(
+        pfad, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     lauf_.SpieltagLive = std::move(*neu.spieltag);
     lauf_.NeuErg = false;
 }

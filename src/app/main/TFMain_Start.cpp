@@ -3,6 +3,7 @@
 
 #include "app/main/TFMain.h"
 
+#include "app/common/DateiZugriff.h"
 #include "app/common/Dialoge.h"
 #include "app/common/Einstellungen.h"
 #include "app/common/Text.h"
@@ -31,13 +32,15 @@ void TFMain::beimStart() {
     move(pos.links, pos.oben);
     if (!d) return;
 
-    // in this order; a file that is gone by now is skipped without a word
+    // In this order; a file that is gone by now, or that the reader would
+    // refuse (a FIFO, a device, too large a text), is skipped without a word.
     const QString spieltag = qs(d->lese(Opt::StartSpieltag));
     const QString positionen = qs(d->lese(Opt::StartPositionen));
     const QString spielschein = qs(d->lese(Opt::StartSpielschein));
-    if (!spieltag.isEmpty()) ausfuehren([&] { SpieltagEinlesen(spieltag); });
-    if (!positionen.isEmpty()) ausfuehren([&] { PositionenEinlesen(positionen); });
-    if (!spielschein.isEmpty()) ReihenDateiBeimStart(spielschein);
+    if (dateiLesbar(spieltag, TSpieltagGroesse)) ausfuehren([&] { SpieltagEinlesen(spieltag); });
+    if (dateiLesbar(positionen, TSliderGroesse))
+        ausfuehren([&] { PositionenEinlesen(positionen); });
+    if (dateiLesbar(spielschein)) ReihenDateiBeimStart(spielschein);
 }
 
 void TFMain::closeEvent(QCloseEvent* ereignis) {

@@ -45,7 +45,8 @@ std::string generatorFehler(const TSlider& werte, int a) {
         for (std::size_t i = 0; i < ohne.size(); ++i)
             liste += (i ? ", " : "") + std::to_string(ohne[i]);
         return (ohne.size() == 1 ? "Für Spiel " : "Für die Spiele ") + liste +
-               (ohne.size() == 1 ? " ist" : " sind") + " kein Tippzeichen zugelassen." + abbruch;
+               (ohne.size() == 1 ? " ist kein" : " sind keine") + " Tippzeichen zugelassen." +
+               abbruch;
     }
     if (a < 1) return "Bitte geben Sie mindestens eine Tippreihe an." + abbruch;
     return {};

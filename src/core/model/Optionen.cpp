@@ -68,7 +68,9 @@ FensterPosition positionStandard(std::string_view fenster) {
 }
 
 OptionenDatei::OptionenDatei(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // every mark at the start, so that a file read and written reads the same
+    while (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
     while (!text.empty()) {
         const auto ende = text.find_first_of("\r\n");
         Zeile z;

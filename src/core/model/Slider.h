@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace ombrelo {
@@ -27,6 +29,14 @@ TSlider sliderAlle(int wert);
 
 // The first 156 bytes as a record; nothing when the data are shorter.
 std::optional<TSlider> sliderAusBytes(std::span<const std::uint8_t> daten);
+// The same for a file's bytes, or the message (naming datei) that refuses
+// them; the window and the command line show the same words.
+struct SliderOderFehler {
+    std::optional<TSlider> slider;
+    std::string fehler;
+    explicit operator bool() const { return slider.has_value(); }
+};
+SliderOderFehler sliderAusDatei(std::span<const std::uint8_t> daten, std::string_view datei);
 std::vector<std::uint8_t> sliderZuBytes(const TSlider& s);
 
 constexpr int sliderKlemmen(std::int64_t v) {

@@ -1,6 +1,7 @@
 #include "model/Spieltag.h"
 
 #include "model/Binaer.h"
+#include "model/Datei.h"
 #include "model/Win1252.h"
 #include "model/Zelltext.h"
 
@@ -48,10 +49,33 @@ std::string zeichenName(int k) {
     return std::string(1, ResultTransStr1[k]);
 }
 
+// What makes a read record unusable for the window's displays, as one
+// sentence; empty when nothing does. Every game's favourite and outsider
+// must name a sign, since the odds-factor span and the colours take them
+// even for a finished game, and every tendency is a percentage.
+std::string spieltagFehler(const TSpieltag& s) {
+    for (int i = 1; i <= Spiele; ++i) {
+        for (const int r : {1, 3}) {
+            const int k = s.Rang[i][r];
+            if (k < 1 || k > 3)
+                return "Spiel " + std::to_string(i) + ": Der Rang " + std::to_string(r) +
+                       " nennt kein Tippzeichen (" + std::to_string(k) + ").";
+        }
+        for (int k = 1; k <= 3; ++k) {
+            const double t = s.tendenz[i][k];
+            // NaN fails both comparisons
+            if (!(t >= 0 && t <= 100))
+                return "Spiel " + std::to_string(i) + " hat beim Tippzeichen \"" + zeichenName(k) +
+                       "\" keine Tendenz zwischen 0 und 100.";
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 SpieltagOderFehler spieltagAusBytes(std::span<const std::uint8_t> daten, std::string_view datei) {
-    const std::string name = "Die Spieltag-Datei \"" + std::string(datei) + "\"";
+    const std::string name = "Die Spieltag-Datei \"" + dateiNameSicher(datei) + "\"";
     if (daten.size() < TSpieltagGroesse)
         return {std::nullopt, name + " ist zu kurz: sie enthält " + std::to_string(daten.size()) +
                                   " Bytes, ein Spieltag braucht " +
@@ -91,6 +115,8 @@ SpieltagOderFehler spieltagAusBytes(std::span<const std::uint8_t> daten, std::st
                                       std::to_string(s.toto[i]) + " ist kein Tippzeichen." +
                                       Abbruch};
     }
+    if (std::string fehler = spieltagFehler(s); !fehler.empty())
+        return {std::nullopt, name + " ist ungültig: " + fehler + Abbruch};
     s.Umsatz = leseF64(d, O::Umsatz);
     for (int q = 1; q <= 4; ++q) {
         s.Quoten[q] = leseF64(d, O::Quoten + static_cast<std::size_t>(q - 1) * 8);

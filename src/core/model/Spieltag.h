@@ -87,7 +87,10 @@ struct SpieltagOderFehler {
 
 // Reads the first record of a file's bytes; datei names the file in the
 // message. Refused whole: data shorter than one record, a tendnum outside
-// 1..4, a finished game whose result is no sign index. A tendnum of 4 is read
+// 1..4, a finished game whose result is no sign index, a favourite or
+// outsider rank (Rang[i][1], Rang[i][3]) that names no sign, a tendency that
+// is not a number from 0 to 100. The window and every command of the
+// command line take a record only through here. A tendnum of 4 is read
 // as 3 (so a save writes 3). A team name's length byte above 30 reads 30.
 SpieltagOderFehler spieltagAusBytes(std::span<const std::uint8_t> daten, std::string_view datei);
 

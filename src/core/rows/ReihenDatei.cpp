@@ -195,22 +195,10 @@ ReihenDateiInhalt reihenDateiLesen(std::string_view bytes, std::string_view date
     return inhalt;
 }
 
-std::string dateiUnlesbarMeldung(std::string_view pfad) {
-    return "Die Datei \"" + std::string(pfad) +
-           "\" kann nicht gelesen werden.\n\nIch breche erst einmal ab.";
-}
-
 std::optional<ReihenDateiInhalt> reihenDateiOeffnen(const std::string& pfad, int spalten) {
-    namespace fs = std::filesystem;
-    std::error_code fehler;
-    const fs::file_status st = fs::status(pfad, fehler);
-    if (st.type() == fs::file_type::not_found) return std::nullopt;
-    if (fehler || fs::is_directory(st)) throw DateiFehler(dateiUnlesbarMeldung(pfad));
-    std::ifstream f(pfad, std::ios::binary);
-    if (!f) throw DateiFehler(dateiUnlesbarMeldung(pfad));
-    std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (f.bad()) throw DateiFehler(dateiUnlesbarMeldung(pfad));
-    return reihenDateiLesen(bytes, fs::path(pfad).filename().string(), spalten);
+    const std::optional<std::string> bytes = textDateiLesen(pfad);
+    if (!bytes) return std::nullopt;
+    return reihenDateiLesen(*bytes, std::filesystem::path(pfad).filename().string(), spalten);
 }
 
 bool SpielscheinToGrid(ReihenTabelle& grid, const std::string& pfad, int spalten) {
@@ -235,7 +223,7 @@ std::optional<ZellPos> keinTippzeichenInDatei(const ReihenDateiInhalt& inhalt) {
 }
 
 std::string keinTippzeichenSatz(std::string_view dateiName, ZellPos p) {
-    return "Die Datei \"" + std::string(dateiName) + "\" enthält in Zeile " +
+    return "Die Datei \"" + dateiNameSicher(dateiName) + "\" enthält in Zeile " +
            std::to_string(p.zeile) + ", Spalte " + std::to_string(p.spalte) +
            " kein Tippzeichen (1, 0 oder 2).";
 }

@@ -4,6 +4,7 @@
 // rows 1..n, columns 1..13. Files hold 8-bit Windows-1252 text with CR LF line
 // ends; the table holds UTF-8.
 
+#include "model/Datei.h" // DateiFehler, dateiUnlesbarMeldung
 #include "rows/ReihenTabelle.h"
 
 #include <cstdint>
@@ -47,16 +48,9 @@ struct ReihenDateiInhalt {
 ReihenDateiInhalt reihenDateiLesen(std::string_view bytes, std::string_view dateiName,
                                    int spalten = ReihenTabelle::Spalten);
 
-// A file that exists but cannot be read; what() is the message for the user.
-struct DateiFehler : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// "Die Datei "pfad" kann nicht gelesen werden." + the usual closing line
-std::string dateiUnlesbarMeldung(std::string_view pfad);
-
-// Reads the file at pfad: nothing when it does not exist, DateiFehler when it
-// cannot be read (a folder, no permission, an I/O error).
+// Reads the file at pfad by the rule of textDateiLesen: nothing when it does
+// not exist, DateiFehler when it cannot be read (a folder, a FIFO or device,
+// no permission, an I/O error, larger than TextGrenze).
 std::optional<ReihenDateiInhalt> reihenDateiOeffnen(const std::string& pfad,
                                                     int spalten = ReihenTabelle::Spalten);
 

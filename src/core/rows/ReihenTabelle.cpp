@@ -7,6 +7,166 @@
 
 namespace ombrelo {
 
+namespace {
+
+void varintSchreiben(std::string& s, std::size_t n) {
+    while (n >= 0x80) {
+        s += static_cast<char>((n & 0x7f) | 0x80);
+        n >>= 7;
+    }
+    s += static_cast<char>(n);
+}
+
+std::size_t varintLesen(const std::string& s, std::size_t& pos) {
+    std::size_t n = 0;
+    for (int schieben = 0;; schieben += 7) {
+        const auto b = static_cast<unsigned char>(s[pos++]);
+        n |= static_cast<std::size_t>(b & 0x7f) << schieben;
+        if (b < 0x80) return n;
+    }
+}
+
+} // namespace
+
+void ReihenTabelle::Zelltexte::leeren(std::size_t zeilen) {
+    zeilen_ = zeilen;
+    anfang_.clear();
+    anfang_.shrink_to_fit();
+    puffer_.clear();
+    puffer_.shrink_to_fit();
+    muell_ = 0;
+}
+
+ReihenTabelle::Zelltexte::Eintraege ReihenTabelle::Zelltexte::eintraege(std::size_t zeile) const {
+    Eintraege e;
+    if (!zeileHatText(zeile)) return e;
+    std::size_t pos = static_cast<std::size_t>(anfang_[zeile] - 1);
+    const auto n = static_cast<unsigned char>(puffer_[pos++]);
+    e.reserve(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const int spalte = static_cast<unsigned char>(puffer_[pos++]);
+        const std::size_t laenge = varintLesen(puffer_, pos);
+        e.emplace_back(spalte, std::string_view(puffer_).substr(pos, laenge));
+        pos += laenge;
+    }
+    return e;
+}
+
+std::size_t ReihenTabelle::Zelltexte::satzLaenge(std::size_t anfang) const {
+    std::size_t pos = anfang;
+    const auto n = static_cast<unsigned char>(puffer_[pos++]);
+    for (unsigned i = 0; i < n; ++i) {
+        ++pos;
+        pos += varintLesen(puffer_, pos);
+    }
+    return pos - anfang;
+}
+
+std::optional<std::string_view> ReihenTabelle::Zelltexte::lese(std::size_t zeile,
+                                                               int spalte) const {
+    if (!zeileHatText(zeile)) return std::nullopt;
+    std::size_t pos = static_cast<std::size_t>(anfang_[zeile] - 1);
+    const auto n = static_cast<unsigned char>(puffer_[pos++]);
+    for (unsigned i = 0; i < n; ++i) {
+        const int c = static_cast<unsigned char>(puffer_[pos++]);
+        const std::size_t laenge = varintLesen(puffer_, pos);
+        if (c == spalte) return std::string_view(puffer_).substr(pos, laenge);
+        pos += laenge;
+    }
+    return std::nullopt;
+}
+
+void ReihenTabelle::Zelltexte::anhaengen(int spalte, std::string_view text) {
+    puffer_ += static_cast<char>(spalte);
+    varintSchreiben(puffer_, text.size());
+    puffer_.append(text);
+}
+
+void ReihenTabelle::Zelltexte::setze(std::size_t zeile, int spalte,
+                                     std::optional<std::string_view> text) {
+    if (!text && !zeileHatText(zeile)) return; // the common case: nothing to remove
+    // As a file is read, cells come row by row: a new cell of the row whose
+    // record ends the buffer is appended to that record in place.
+    if (text && !zeileHatText(zeile)) {
+        if (anfang_.empty()) anfang_.assign(zeilen_, 0);
+        anfang_[zeile] = puffer_.size() + 1;
+        puffer_ += static_cast<char>(1);
+        anhaengen(spalte, *text);
+        return;
+    }
+    const auto alt = static_cast<std::size_t>(anfang_[zeile] - 1);
+    if (text && alt + satzLaenge(alt) == puffer_.size() && !lese(zeile, spalte)) {
+        ++puffer_[alt];
+        anhaengen(spalte, *text);
+        return;
+    }
+    Eintraege e = eintraege(zeile);
+    // the views point into puffer_, which schreibe changes: copy them first
+    std::vector<std::pair<int, std::string>> neu;
+    neu.reserve(e.size() + 1);
+    bool gesetzt = false;
+    for (const auto& [c, t] : e) {
+        if (c == spalte) {
+            if (text) neu.emplace_back(c, std::string(*text));
+            gesetzt = true;
+        } else {
+            neu.emplace_back(c, std::string(t));
+        }
+    }
+    if (text && !gesetzt) neu.emplace_back(spalte, std::string(*text));
+    Eintraege sichten;
+    sichten.reserve(neu.size());
+    for (const auto& [c, t] : neu)
+        sichten.emplace_back(c, t);
+    schreibe(zeile, sichten);
+}
+
+void ReihenTabelle::Zelltexte::schreibe(std::size_t zeile, const Eintraege& e) {
+    if (anfang_.empty()) anfang_.assign(zeilen_, 0);
+    if (anfang_[zeile] != 0) {
+        const auto alt = static_cast<std::size_t>(anfang_[zeile] - 1);
+        const std::size_t laenge = satzLaenge(alt);
+        if (alt + laenge == puffer_.size())
+            puffer_.resize(alt); // the last record: rewritten in place
+        else
+            muell_ += laenge;
+        anfang_[zeile] = 0;
+    }
+    if (e.empty()) return;
+    anfang_[zeile] = puffer_.size() + 1;
+    puffer_ += static_cast<char>(e.size());
+    for (const auto& [c, t] : e)
+        anhaengen(c, t);
+    if (muell_ > 4096 && muell_ > puffer_.size() / 2) aufraeumen();
+}
+
+void ReihenTabelle::Zelltexte::aufraeumen() {
+    std::vector<std::size_t> alle(zeilen_);
+    for (std::size_t i = 0; i < zeilen_; ++i)
+        alle[i] = i;
+    ordnen(alle);
+}
+
+void ReihenTabelle::Zelltexte::ordnen(const std::vector<std::size_t>& reihenfolge) {
+    std::vector<std::uint64_t> anfang;
+    std::string puffer;
+    if (!anfang_.empty()) {
+        anfang.assign(reihenfolge.size(), 0);
+        puffer.reserve(puffer_.size() - muell_);
+        for (std::size_t i = 0; i < reihenfolge.size(); ++i) {
+            const std::uint64_t a = anfang_[reihenfolge[i]];
+            if (a == 0) continue;
+            const auto alt = static_cast<std::size_t>(a - 1);
+            anfang[i] = puffer.size() + 1;
+            puffer.append(puffer_, alt, satzLaenge(alt));
+        }
+    }
+    zeilen_ = reihenfolge.size();
+    anfang_ = std::move(anfang);
+    puffer_ = std::move(puffer);
+    muell_ = 0;
+}
+
 ReihenTabelle::ReihenTabelle(int zeilen) {
     leeren(zeilen);
 }
@@ -18,7 +178,7 @@ void ReihenTabelle::leeren(int zeilen) {
     cha_.assign(n, NLeer);
     z_.assign(n * Spiele, ZLeer);
     qf_.assign(n, std::string());
-    text_.clear();
+    text_.leeren(n);
 }
 
 void ReihenTabelle::setzeReihen(const std::vector<Tippreihe>& reihen) {
@@ -33,7 +193,7 @@ void ReihenTabelle::setzeReihen(const std::vector<Tippreihe>& reihen) {
 void ReihenTabelle::nummerieren() {
     for (std::size_t i = 0; i < nr_.size(); ++i) {
         nr_[i] = static_cast<std::int32_t>(i + 1);
-        text_.erase({static_cast<int>(i + 1), SpalteNr});
+        text_.setze(i, SpalteNr, std::nullopt);
     }
 }
 
@@ -67,8 +227,8 @@ std::string ReihenTabelle::zelle(int r, int c) const {
         if (v >= 0) return std::to_string(v);
         if (v == NLeer) return {};
     }
-    auto it = text_.find({r, c});
-    return it == text_.end() ? std::string() : it->second;
+    const std::optional<std::string_view> t = text_.lese(idx(r), c);
+    return t ? std::string(*t) : std::string();
 }
 
 bool ReihenTabelle::leer(int r, int c) const {
@@ -79,17 +239,15 @@ bool ReihenTabelle::leer(int r, int c) const {
 
 void ReihenTabelle::setzeZelle(int r, int c, std::string_view text) {
     if (r < 1 || r > zeilen() || c < 0 || c >= Spalten) return;
-    text_.erase({r, c});
     if (c >= 1 && c <= Spiele) {
         std::uint8_t& v = z_[idx(r) * Spiele + c - 1];
         if (text.empty())
             v = ZLeer;
         else if (!KeinTZ(text))
             v = static_cast<std::uint8_t>(zeichenIndex(text[0]));
-        else {
+        else
             v = ZText;
-            text_[{r, c}] = std::string(text);
-        }
+        text_.setze(idx(r), c, v == ZText ? std::optional(text) : std::nullopt);
         return;
     }
     if (c == SpalteQF) {
@@ -103,10 +261,9 @@ void ReihenTabelle::setzeZelle(int r, int c, std::string_view text) {
         v = NLeer;
     else if (fehler == std::errc{} && ende == text.data() + text.size() && wert >= 0)
         v = wert;
-    else {
+    else
         v = NText;
-        text_[{r, c}] = std::string(text);
-    }
+    text_.setze(idx(r), c, v == NText ? std::optional(text) : std::nullopt);
 }
 
 bool ReihenTabelle::reihe(int r, Tippreihe& aus) const {
@@ -126,8 +283,16 @@ int ReihenTabelle::zahl(int r, int c) const {
 void ReihenTabelle::setzeZahl(int r, int c, int wert) {
     if (std::int32_t* f = zahlFeld(r, c)) {
         *f = wert < 0 ? NLeer : wert;
-        text_.erase({r, c});
+        text_.setze(idx(r), c, std::nullopt);
     }
+}
+
+std::size_t ReihenTabelle::speicherBytes() const {
+    std::size_t n = (nr_.capacity() + ri_.capacity() + cha_.capacity()) * sizeof(std::int32_t) +
+                    z_.capacity() + qf_.capacity() * sizeof(std::string) + text_.speicherBytes();
+    for (const std::string& q : qf_)
+        if (q.capacity() > std::string().capacity()) n += q.capacity() + 1;
+    return n;
 }
 
 void ReihenTabelle::ordnen(const std::vector<int>& reihenfolge) {
@@ -142,12 +307,11 @@ void ReihenTabelle::ordnen(const std::vector<int>& reihenfolge) {
         std::copy_n(z_.begin() + static_cast<std::ptrdiff_t>(alt * Spiele), Spiele,
                     neu.z_.begin() + static_cast<std::ptrdiff_t>(i * Spiele));
     }
-    std::vector<int> neuePos(nr_.size() + 1, 0);
+    neu.text_ = std::move(text_);
+    std::vector<std::size_t> alt(n);
     for (std::size_t i = 0; i < n; ++i)
-        neuePos[reihenfolge[i]] = static_cast<int>(i + 1);
-    for (auto& [schluessel, text] : text_)
-        if (neuePos[schluessel.first] > 0)
-            neu.text_[{neuePos[schluessel.first], schluessel.second}] = std::move(text);
+        alt[i] = idx(reihenfolge[i]);
+    neu.text_.ordnen(alt);
     *this = std::move(neu);
 }
 

@@ -8,7 +8,7 @@
 #include "model/Tippreihe.h"
 
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +50,9 @@ public:
     int zahl(int r, int c) const;
     void setzeZahl(int r, int c, int wert);
 
+    // The bytes the table's stores take (their capacity), for memory budgets.
+    std::size_t speicherBytes() const;
+
     // Rearranges whole rows: new row i+1 is the old row reihenfolge[i] (1-based).
     void ordnen(const std::vector<int>& reihenfolge);
 
@@ -60,10 +63,47 @@ private:
     std::int32_t* zahlFeld(int r, int c);
     const std::int32_t* zahlFeld(int r, int c) const;
 
+    // Text of cells that hold neither a sign nor a number, kept compact: a
+    // table read from a file of a million lines of letters must not need
+    // many times the file's size. Each row with such text has one record in
+    // a shared buffer, (count, then per cell: column byte, length as a
+    // 7-bit varint, the bytes), found through a per-row offset. A changed
+    // row gets a new record (in place when it is the last one); records left
+    // behind are dropped when they make up half of the buffer.
+    class Zelltexte {
+    public:
+        void leeren(std::size_t zeilen);
+        // nothing when the cell has no odd text
+        std::optional<std::string_view> lese(std::size_t zeile, int spalte) const;
+        // sets (text) or removes (nothing) the odd text of a cell
+        void setze(std::size_t zeile, int spalte, std::optional<std::string_view> text);
+        bool zeileHatText(std::size_t zeile) const {
+            return !anfang_.empty() && anfang_[zeile] != 0;
+        }
+        // new row i holds what old row reihenfolge[i] held (0-based)
+        void ordnen(const std::vector<std::size_t>& reihenfolge);
+        std::size_t speicherBytes() const {
+            return anfang_.capacity() * sizeof(std::uint64_t) + puffer_.capacity();
+        }
+
+    private:
+        using Eintraege = std::vector<std::pair<int, std::string_view>>;
+        Eintraege eintraege(std::size_t zeile) const;
+        std::size_t satzLaenge(std::size_t anfang) const;
+        void schreibe(std::size_t zeile, const Eintraege& e);
+        void anhaengen(int spalte, std::string_view text); // one cell at the buffer's end
+        void aufraeumen();
+
+        std::size_t zeilen_ = 0;
+        std::vector<std::uint64_t> anfang_; // per row: offset + 1, 0 = no text; empty = none at all
+        std::string puffer_;
+        std::size_t muell_ = 0; // bytes of records no row points to
+    };
+
     std::vector<std::int32_t> nr_, ri_, cha_;
     std::vector<std::uint8_t> z_; // zeilen * 13
     std::vector<std::string> qf_;
-    std::map<std::pair<int, int>, std::string> text_; // (row, column) for odd text
+    Zelltexte text_;
 };
 
 } // namespace ombrelo

@@ -115,7 +115,7 @@ TEST(Generator, Refusals) {
     EXPECT_EQ(generatorFehler(s, 72),
               "Für Spiel 5 ist kein Tippzeichen zugelassen.\n\nIch breche erst einmal ab.");
     s.v[7] = {0, 0, 0};
-    EXPECT_EQ(generatorFehler(s, 72).find("Für die Spiele 5, 7 sind kein Tippzeichen zugelassen."),
+    EXPECT_EQ(generatorFehler(s, 72).find("Für die Spiele 5, 7 sind keine Tippzeichen zugelassen."),
               0u);
 }
 

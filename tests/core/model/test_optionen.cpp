@@ -71,6 +71,12 @@ TEST(Optionen, OddLinesAndLineEnds) {
 
     const OptionenDatei doppelt("[Main]\r\nStruktur=1\r\nStruktur=0\r\n");
     EXPECT_EQ(doppelt.lese(Opt::MainStruktur), 1);
+
+    // a repeated byte-order mark (found by fuzzing): the file reads the same
+    // before and after it is written back
+    const OptionenDatei marken("\xEF\xBB\xBF\xEF\xBB\xBF[Main]\nStruktur=0\n");
+    EXPECT_EQ(marken.lese(Opt::MainStruktur), 0);
+    EXPECT_EQ(OptionenDatei(marken.text()).text(), marken.text());
 }
 
 TEST(Optionen, NumbersAndBooleans) {

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 
 using namespace ombrelo;
@@ -31,8 +33,16 @@ std::vector<std::uint8_t> zufallsSatz(unsigned seed) {
         b = static_cast<std::uint8_t>(rng());
     for (std::size_t i = 0; i < 39; ++i)
         d[O::tendnum + i] = static_cast<std::uint8_t>(1 + d[O::tendnum + i] % 3);
-    for (std::size_t i = 0; i < 13; ++i)
+    for (std::size_t i = 0; i < 13; ++i) {
         d[O::toto + i] %= 3;
+        // favourite and outsider name signs, tendencies are percentages with
+        // every bit of the mantissa in use
+        d[O::Rang + 3 * i] = static_cast<std::uint8_t>(1 + d[O::Rang + 3 * i] % 3);
+        d[O::Rang + 3 * i + 2] = static_cast<std::uint8_t>(1 + d[O::Rang + 3 * i + 2] % 3);
+        for (std::size_t k = 0; k < 3; ++k)
+            schreibeF64(d, O::tendenz + (3 * i + k) * 8,
+                        std::uniform_real_distribution<double>(0, 100)(rng));
+    }
     return d;
 }
 
@@ -67,8 +77,10 @@ TEST(SpieltagDatei, FieldsLieAtTheirOffsets) {
     s.tzWechsel = -7;
     s.QFaktor = 3.25;
     for (int i = 1; i <= Spiele; ++i)
-        for (int k = 1; k <= 3; ++k)
+        for (int k = 1; k <= 3; ++k) {
             if (!s.tendnum[i][k]) s.tendnum[i][k] = 2;
+            if (!s.Rang[i][k]) s.Rang[i][k] = static_cast<std::uint8_t>(k); // a load needs them
+        }
     const auto d = spieltagZuBytes(s);
     ASSERT_EQ(d.size(), 1648u);
 
@@ -172,6 +184,56 @@ TEST(SpieltagDatei, InvalidRecordsAreRefusedWhole) {
         EXPECT_NE(r.fehler.find(f.teil), std::string::npos) << r.fehler;
         EXPECT_TRUE(r.fehler.ends_with("\n\nIch breche erst einmal ab.")) << r.fehler;
     }
+}
+
+// What the displays cannot take is refused at the load, for every reader
+// alike: a tendency that is no percentage, a favourite or outsider rank that
+// names no sign (a finished game included).
+TEST(SpieltagDatei, TendenciesAndRanksTheDisplaysCannotTakeAreRefused) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        double tendenz;
+        bool gut;
+    };
+    for (const Fall f : {Fall{std::nan(""), false},
+                         {inf, false},
+                         {-inf, false},
+                         {1e308, false},
+                         {-0.5, false},
+                         {100.5, false},
+                         {0, true},
+                         {100, true}}) {
+        auto d = zufallsSatz(23);
+        schreibeF64(d, O::tendenz + (3 * 3 + 1) * 8, f.tendenz); // game 4, sign "0"
+        const auto r = spieltagAusBytes(d, "t.sptag");
+        EXPECT_EQ(bool(r), f.gut) << f.tendenz;
+        if (!f.gut) {
+            EXPECT_NE(r.fehler.find("Spiel 4 hat beim Tippzeichen \"0\" keine Tendenz zwischen 0 "
+                                    "und 100."),
+                      std::string::npos)
+                << r.fehler;
+        }
+    }
+    struct RangFall {
+        std::size_t off;
+        std::uint8_t wert;
+        const char* teil;
+    };
+    for (const RangFall f :
+         {RangFall{O::Rang, 0, "Spiel 1: Der Rang 1 nennt kein Tippzeichen (0)."},
+          {O::Rang + 3 + 2, 4, "Spiel 2: Der Rang 3 nennt kein Tippzeichen (4)."},
+          {O::Rang + 36, 255, "Spiel 13: Der Rang 1"}}) {
+        auto d = zufallsSatz(24);
+        d[O::spEnde + 1] = 1; // finished games need their ranks as well
+        d[f.off] = f.wert;
+        const auto r = spieltagAusBytes(d, "t.sptag");
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.fehler.find("\"t.sptag\" ist ungültig: "), std::string::npos) << r.fehler;
+        EXPECT_NE(r.fehler.find(f.teil), std::string::npos) << r.fehler;
+    }
+    auto d = zufallsSatz(25);
+    d[O::Rang + 4] = 0; // rank 2 is carried, never used
+    EXPECT_TRUE(spieltagAusBytes(d, "t.sptag"));
 }
 
 TEST(SpieltagDatei, ResultOfAnUnfinishedGameIsCarriedWhateverItHolds) {

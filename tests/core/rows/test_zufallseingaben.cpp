@@ -6,6 +6,7 @@
 #include "display/SpieltagAnzeige.h"
 #include "evaluate/Quotenfaktor.h"
 #include "generate/SliderRegeln.h"
+#include "model/Binaer.h"
 #include "model/Slider.h"
 #include "model/Spieltag.h"
 #include "model/Utf8.h"
@@ -112,8 +113,13 @@ TEST(Zufallseingaben, MatchdayRecordIsRefusedWithAMessageOrRoundTrips) {
         if (d.size() >= TSpieltagGroesse && i % 2 == 0) {
             for (std::size_t k = 0; k < 39; ++k)
                 d[SpieltagOffset::tendnum + k] = static_cast<std::uint8_t>(1 + d[k] % 4);
-            for (std::size_t k = 0; k < Spiele; ++k)
+            for (std::size_t k = 0; k < Spiele; ++k) {
                 d[SpieltagOffset::toto + k] %= 3;
+                d[SpieltagOffset::Rang + 3 * k] = static_cast<std::uint8_t>(1 + d[k] % 3);
+                d[SpieltagOffset::Rang + 3 * k + 2] = static_cast<std::uint8_t>(1 + d[k + 1] % 3);
+                for (std::size_t j = 0; j < 3; ++j)
+                    schreibeF64(d, SpieltagOffset::tendenz + (3 * k + j) * 8, d[k + j] / 2.55);
+            }
         }
         const SpieltagOderFehler r = spieltagAusBytes(d, "z.sptag");
         if (!r) {
@@ -130,11 +136,9 @@ TEST(Zufallseingaben, MatchdayRecordIsRefusedWithAMessageOrRoundTrips) {
         const SpieltagAnzeige a = spieltagAnzeige(*r.spieltag);
         for (int g = 1; g <= Spiele; ++g)
             ASSERT_TRUE(istUtf8(a.spiele[g].paarung));
-        try {
-            Quotenspanne(r.spieltag->tendenz, r.spieltag->Rang, ergebnisseNachLaden(*r.spieltag));
-        } catch (const std::out_of_range&) {
-            // ranks that name no sign: the load refuses the file with this
-        }
+        // a record the load took has ranks that name signs: the span needs them
+        EXPECT_NO_THROW(
+            Quotenspanne(r.spieltag->tendenz, r.spieltag->Rang, ergebnisseNachLaden(*r.spieltag)));
     }
     EXPECT_GT(gelesen, 500);
 }
