@@ -103,7 +103,7 @@ int abbild(const std::vector<std::string>& args, Umgebung& u) {
                             "Ich breche erst einmal ab.");
     int qualitaet = 100;
     if (o.hat("--qualitaet")) {
-        const long long q = o.zahl("--qualitaet", 0);
+        const std::uint64_t q = o.zahl("--qualitaet", 0, UINT64_MAX);
         if (q < 36 || q > 100)
             throw Eingabefehler(
                 "Die Bild-Qualität (--qualitaet) muss zwischen 36 und 100 liegen.\n\n"

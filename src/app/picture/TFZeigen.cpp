@@ -12,6 +12,7 @@
 #include "app/common/Text.h"
 #include "app/picture/Foto.h"
 #include "display/SpieltagText.h"
+#include "rows/ReihenDatei.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

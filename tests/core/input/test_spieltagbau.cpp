@@ -266,10 +266,11 @@ TEST(SpieltagBau, UnchangedFixturesAreWrittenBackByteForByte) {
 }
 
 TEST(SpieltagBau, UnusableRanksAreMadeAnewFromTheTendencies) {
-    auto bytes = lies("beendet.sptag");
-    bytes[O::Rang + 4 * 3] = 0;    // game 5: the favourite names no sign
-    bytes[O::tendnum + 6 * 3] = 4; // game 7: "1" read as rank C, twice C
-    const TSpieltag s = aus(bytes);
+    // The file reader refuses such ranks, so they are set in memory, as a
+    // record from elsewhere may carry them.
+    TSpieltag s = aus(lies("beendet.sptag"));
+    s.Rang[5][1] = 0;    // game 5: the favourite names no sign
+    s.tendnum[7][1] = 4; // game 7: "1" read as rank C, twice C
     const TSpieltag neu = aus(spieltagZuBytes(gebaut(eingabeAusSpieltag(s), s)));
     for (int i : {5, 7}) {
         const Raenge3 r = raengeAusTendenzen(s.tendenz[i]);
