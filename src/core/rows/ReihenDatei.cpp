@@ -3,6 +3,7 @@
 #include "model/Utf8.h"
 #include "model/Win1252.h"
 #include "model/Zelltext.h"
+#include "rows/ReihenText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -88,27 +89,43 @@ void angefuehrt(std::string& s, std::string_view zelle) {
     s += '"';
 }
 
-// Lines of cells 1..13 of every row, as UTF-8; the callers convert.
-template <typename Zelle>
-std::string zeilenSchreiben(const ReihenTabelle& grid, char trenner, Zelle zelle) {
-    std::string s;
-    s.reserve(static_cast<std::size_t>(grid.zeilen()) * (2 * Spiele + 1));
-    for (int r = 1; r <= grid.zeilen(); ++r) {
-        for (int g = 1; g <= Spiele; ++g) {
-            if (g > 1) s += trenner;
-            const int j = grid.zeichen(r, g);
-            if (j >= 0)
-                s += zeichenChar(j);
-            else if (!grid.leer(r, g))
-                zelle(s, grid.zelle(r, g));
-        }
-        s += "\r\n";
-    }
-    return s;
-}
-
 std::string alsAnsi(std::string utf8) {
     return nurAscii(utf8) ? utf8 : utf8ZuWin1252(utf8);
+}
+
+// A row that holds only signs is written straight into the text; any other
+// is built as UTF-8 and converted on its own (line ends are ASCII, so the
+// lines convert as the whole text would).
+void zeilenAnhaengen(std::string& aus, const ReihenTabelle& grid, int von, int bis, bool csv) {
+    const char trenner = csv ? ';' : ',';
+    std::string zeile;
+    for (int r = von; r <= bis; ++r) {
+        Tippreihe reihe;
+        if (grid.reihe(r, reihe)) {
+            const std::size_t alt = aus.size();
+            aus.resize(alt + ReihenZeilenLaenge);
+            reiheFormatieren(aus.data() + alt, reihe, trenner);
+            continue;
+        }
+        zeile.clear();
+        for (int g = 1; g <= Spiele; ++g) {
+            if (g > 1) zeile += trenner;
+            const int j = grid.zeichen(r, g);
+            if (j >= 0) {
+                zeile += zeichenChar(j);
+                continue;
+            }
+            if (grid.leer(r, g)) continue;
+            const std::string zelle = grid.zelle(r, g);
+            if (!csv && brauchtAnfuehrung(zelle))
+                angefuehrt(zeile, zelle);
+            else
+                zeile += zelle;
+        }
+        zeile += "\r\n";
+        aus += alsAnsi(std::move(zeile));
+        zeile = std::string();
+    }
 }
 
 } // namespace
@@ -246,18 +263,22 @@ std::string keinTippzeichenMeldung(const ReihenDateiInhalt& inhalt, std::string_
              : std::string();
 }
 
+void GridAnhaengen(std::string& aus, const ReihenTabelle& grid, int von, int bis, bool csv) {
+    zeilenAnhaengen(aus, grid, std::max(von, 1), std::min(bis, grid.zeilen()), csv);
+}
+
 std::string GridtoSpielschein(const ReihenTabelle& grid) {
-    return alsAnsi(zeilenSchreiben(grid, ',', [](std::string& s, const std::string& zelle) {
-        if (brauchtAnfuehrung(zelle))
-            angefuehrt(s, zelle);
-        else
-            s += zelle;
-    }));
+    std::string s;
+    s.reserve(static_cast<std::size_t>(grid.zeilen()) * ReihenZeilenLaenge);
+    zeilenAnhaengen(s, grid, 1, grid.zeilen(), false);
+    return s;
 }
 
 std::string GridAlsCsv(const ReihenTabelle& grid) {
-    return alsAnsi(
-        zeilenSchreiben(grid, ';', [](std::string& s, const std::string& zelle) { s += zelle; }));
+    std::string s;
+    s.reserve(static_cast<std::size_t>(grid.zeilen()) * ReihenZeilenLaenge);
+    zeilenAnhaengen(s, grid, 1, grid.zeilen(), true);
+    return s;
 }
 
 std::string inAnfuehrung(std::string_view feld) {
