@@ -76,12 +76,13 @@ std::vector<std::uint8_t> dateiLesen(const std::string& pfad, const std::string&
     if (fehler || !fs::is_regular_file(st)) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
     std::ifstream f(pfad, std::ios::binary);
     if (!f) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
-    std::vector<std::uint8_t> daten;
-    try {
-        daten.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        throw Eingabefehler(dateiUnlesbarMeldung(pfad));
-    }
+    // in one go, as large as the file says; a file that grows meanwhile to its end
+    std::vector<std::uint8_t> daten(fs::file_size(pfad, fehler));
+    if (fehler) daten.clear();
+    f.read(reinterpret_cast<char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
+    daten.resize(static_cast<std::size_t>(f.gcount()));
+    for (char block[1 << 16]; f && (f.read(block, sizeof block) || f.gcount() > 0);)
+        daten.insert(daten.end(), block, block + f.gcount());
     if (f.bad()) throw Eingabefehler(dateiUnlesbarMeldung(pfad));
     return daten;
 }

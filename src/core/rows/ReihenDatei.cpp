@@ -6,9 +6,12 @@
 #include "rows/ReihenText.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <memory>
 
 namespace ombrelo {
 namespace {
@@ -180,8 +183,85 @@ bool istCsvDatei(std::string_view name) {
     return ext == ".csv";
 }
 
+namespace {
+
+// A separator between two signs that the general reader would take as one:
+// a comma, blanks and control characters, in a CSV file the semicolon.
+bool schnellTrenner(char ch, bool csv) {
+    return ch == ',' || ch == ' ' || ch == '\t' || (csv && ch == ';');
+}
+
+// The usual layout, read straight into the table: every non-empty line is
+// 13 signs with one separator between them, lines end in CR LF, LF or CR.
+// Nothing else; the first line that differs sends the file to the general
+// reader (false, inhalt untouched).
+bool schnellLesen(std::string_view bytes, bool csv, int spalten, ReihenDateiInhalt& inhalt) {
+    if (spalten <= Spiele) return false; // fewer game columns than signs
+    TextKodierung k = textKodierung(bytes);
+    if (k == TextKodierung::Utf8)
+        bytes.remove_prefix(3); // an ASCII line reads the same in UTF-8
+    else if (k != TextKodierung::Ansi)
+        return false;
+    constexpr std::size_t Laenge = 2 * Spiele - 1;
+    const char* const anfang = bytes.data();
+    const char* const ende = anfang + bytes.size();
+
+    std::array<bool, 256> trenner{};
+    for (int ch = 0; ch < 256; ++ch)
+        trenner[static_cast<std::size_t>(ch)] = schnellTrenner(static_cast<char>(ch), csv);
+    // One pass to check the layout and count the rows, one to write them.
+    std::size_t reihen = 0;
+    for (const char* p = anfang; p < ende;) {
+        if (*p != '\r' && *p != '\n') {
+            if (static_cast<std::size_t>(ende - p) < Laenge) return false;
+            // one branch per line: the checks of its 25 bytes are or-ed together
+            unsigned falsch = 0;
+            for (std::size_t i = 0; i + 1 < Laenge; i += 2)
+                falsch |= (static_cast<unsigned char>(p[i] - '0') > 2) |
+                          !trenner[static_cast<unsigned char>(p[i + 1])];
+            falsch |= static_cast<unsigned char>(p[Laenge - 1] - '0') > 2;
+            if (falsch) return false;
+            p += Laenge;
+            ++reihen;
+            if (p == ende) break;
+            if (*p != '\r' && *p != '\n') return false;
+        }
+        p += (*p == '\r' && p + 1 < ende && p[1] == '\n') ? 2 : 1;
+    }
+    if (reihen > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+
+    inhalt.kodierung = k;
+    inhalt.tabelle.leeren(static_cast<int>(reihen));
+    inhalt.dateiZeile.resize(reihen);
+    int r = 0, zeile = 0;
+    std::uint8_t z[Spiele];
+    for (const char* p = anfang; p < ende;) {
+        ++zeile;
+        if (*p != '\r' && *p != '\n') {
+            for (int g = 0; g < Spiele; ++g)
+                z[g] = static_cast<std::uint8_t>(p[2 * g] - '0');
+            inhalt.tabelle.setzeZeichenReihe(++r, z);
+            inhalt.dateiZeile[static_cast<std::size_t>(r - 1)] = zeile;
+            p += Laenge;
+            if (p == ende) break;
+        }
+        p += (*p == '\r' && p + 1 < ende && p[1] == '\n') ? 2 : 1;
+    }
+    inhalt.tabelle.nummerieren();
+    return true;
+}
+
+} // namespace
+
 ReihenDateiInhalt reihenDateiLesen(std::string_view bytes, std::string_view dateiName,
                                    int spalten) {
+    ReihenDateiInhalt inhalt;
+    if (schnellLesen(bytes, istCsvDatei(dateiName), spalten, inhalt)) return inhalt;
+    return reihenDateiLesenAllgemein(bytes, dateiName, spalten);
+}
+
+ReihenDateiInhalt reihenDateiLesenAllgemein(std::string_view bytes, std::string_view dateiName,
+                                            int spalten) {
     ReihenDateiInhalt inhalt;
     inhalt.kodierung = textKodierung(bytes);
     std::string text = textDekodieren(bytes);
@@ -225,9 +305,21 @@ std::optional<ReihenDateiInhalt> reihenDateiOeffnen(const std::string& pfad, int
     if (fehler || fs::is_directory(st)) throw DateiFehler(dateiUnlesbarMeldung(pfad));
     std::ifstream f(pfad, std::ios::binary);
     if (!f) throw DateiFehler(dateiUnlesbarMeldung(pfad));
-    std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    // In one go, into memory the read fills first: a byte-by-byte stream
+    // costs more than the parse. A file that grows meanwhile is read to its end.
+    std::size_t groesse = fs::is_regular_file(st) ? fs::file_size(pfad, fehler) : 0;
+    if (fehler) groesse = 0;
+    auto bytes = std::make_unique_for_overwrite<char[]>(groesse);
+    f.read(bytes.get(), static_cast<std::streamsize>(groesse));
+    std::size_t gelesen = static_cast<std::size_t>(f.gcount());
+    std::string mehr;
+    for (char block[1 << 16]; f && (f.read(block, sizeof block) || f.gcount() > 0);)
+        mehr.append(block, static_cast<std::size_t>(f.gcount()));
     if (f.bad()) throw DateiFehler(dateiUnlesbarMeldung(pfad));
-    return reihenDateiLesen(bytes, fs::path(pfad).filename().string(), spalten);
+    const std::string name = fs::path(pfad).filename().string();
+    if (mehr.empty()) return reihenDateiLesen({bytes.get(), gelesen}, name, spalten);
+    mehr.insert(0, bytes.get(), gelesen);
+    return reihenDateiLesen(mehr, name, spalten);
 }
 
 bool SpielscheinToGrid(ReihenTabelle& grid, const std::string& pfad, int spalten) {

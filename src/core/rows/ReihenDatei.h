@@ -47,6 +47,11 @@ struct ReihenDateiInhalt {
 ReihenDateiInhalt reihenDateiLesen(std::string_view bytes, std::string_view dateiName,
                                    int spalten = ReihenTabelle::Spalten);
 
+// The same without the fast path for the usual layout (lines of 13 signs and
+// one separator between them); both give the same contents.
+ReihenDateiInhalt reihenDateiLesenAllgemein(std::string_view bytes, std::string_view dateiName,
+                                            int spalten = ReihenTabelle::Spalten);
+
 // A file that exists but cannot be read; what() is the message for the user.
 struct DateiFehler : std::runtime_error {
     using std::runtime_error::runtime_error;

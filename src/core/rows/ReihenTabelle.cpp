@@ -31,10 +31,11 @@ void ReihenTabelle::setzeReihen(const std::vector<Tippreihe>& reihen) {
 }
 
 void ReihenTabelle::nummerieren() {
-    for (std::size_t i = 0; i < nr_.size(); ++i) {
+    for (std::size_t i = 0; i < nr_.size(); ++i)
         nr_[i] = static_cast<std::int32_t>(i + 1);
-        text_.erase({static_cast<int>(i + 1), SpalteNr});
-    }
+    if (!text_.empty())
+        for (std::size_t i = 0; i < nr_.size(); ++i)
+            text_.erase({static_cast<int>(i + 1), SpalteNr});
 }
 
 std::int32_t* ReihenTabelle::zahlFeld(int r, int c) {
@@ -107,6 +108,13 @@ void ReihenTabelle::setzeZelle(int r, int c, std::string_view text) {
         v = NText;
         text_[{r, c}] = std::string(text);
     }
+}
+
+void ReihenTabelle::setzeZeichenReihe(int r, const std::uint8_t* zeichen) {
+    if (!text_.empty())
+        for (int g = 1; g <= Spiele; ++g)
+            text_.erase({r, g});
+    std::copy_n(zeichen, Spiele, z_.begin() + static_cast<std::ptrdiff_t>(idx(r) * Spiele));
 }
 
 bool ReihenTabelle::reihe(int r, Tippreihe& aus) const {
