@@ -237,12 +237,12 @@ double exakteChance(const ZeichenAnzahl& anz, const Struktur& lage, int a) {
     std::size_t gut = 0, alle = 0;
     std::vector<std::size_t> wahl(spalten.size(), 0);
     for (;;) {
-        std::set<std::vector<std::uint8_t>> reihen;
+        std::set<std::uint32_t> reihen;
         for (int r = 0; r < a; ++r) {
-            std::vector<std::uint8_t> reihe;
+            std::uint32_t code = 0;
             for (std::size_t s = 0; s < spalten.size(); ++s)
-                reihe.push_back(spalten[s][wahl[s]][static_cast<std::size_t>(r)]);
-            reihen.insert(reihe);
+                code = code * 3 + spalten[s][wahl[s]][static_cast<std::size_t>(r)];
+            reihen.insert(code);
         }
         ++alle;
         gut += reihen.size() == static_cast<std::size_t>(a);
