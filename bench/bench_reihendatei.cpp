@@ -1,6 +1,11 @@
 #include "model/Zufall.h"
 #include "rows/ReihenDatei.h"
+#include "rows/ReihenText.h"
 #include "rows/Zwischenablage.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <benchmark/benchmark.h>
 
@@ -65,3 +70,37 @@ static void BM_BuchstabenLesen(benchmark::State& state) {
         benchmark::DoNotOptimize(reihenDateiLesen(bytes, "r.txt"));
 }
 BENCHMARK(BM_BuchstabenLesen)->Unit(benchmark::kMillisecond);
+namespace {
+
+// The largest full system as a text file, 1,594,323 rows (43 MB).
+std::string vollsystemDatei() {
+    static const std::string pfad = [] {
+        std::vector<Tippreihe> rs(ReihenCodes);
+        for (std::uint32_t c = 0; c < ReihenCodes; ++c)
+            rs[c] = reiheAusCode(c);
+        const std::string p =
+            (std::filesystem::temp_directory_path() / "ombrelo_bench_voll.txt").string();
+        std::ofstream(p, std::ios::binary) << reihenAlsText(rs);
+        return p;
+    }();
+    return pfad;
+}
+
+} // namespace
+
+// from the file into a table, the file read included
+static void BM_VollsystemDateiLesen(benchmark::State& state) {
+    const std::string pfad = vollsystemDatei();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reihenDateiOeffnen(pfad));
+}
+BENCHMARK(BM_VollsystemDateiLesen)->Unit(benchmark::kMillisecond);
+
+// the same bytes through the general reader, for comparison
+static void BM_VollsystemAllgemeinLesen(benchmark::State& state) {
+    std::ifstream f(vollsystemDatei(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reihenDateiLesenAllgemein(bytes, "voll.txt"));
+}
+BENCHMARK(BM_VollsystemAllgemeinLesen)->Unit(benchmark::kMillisecond);

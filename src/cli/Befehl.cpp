@@ -7,6 +7,7 @@
 #include "rows/ReihenText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <ios>
@@ -23,9 +24,7 @@ bool enthaelt(const std::vector<std::string>& namen, const std::string& name) {
     return std::find(namen.begin(), namen.end(), name) != namen.end();
 }
 
-// Rows per piece of output: a table's worth, so that a full system of 1.6
-// million rows never needs a table or a text of all of them at once.
-constexpr std::size_t Stueck = TabellenGrenze - 1;
+constexpr std::size_t Stueck = ZeilenJeStueck;
 
 // 2000000000 -> "2.000.000.000", as the program writes numbers
 std::string tausender(std::uint64_t n) {
@@ -102,34 +101,42 @@ std::vector<std::uint8_t> dateiLesen(const std::string& pfad, const std::string&
     }
 }
 
-void reihenAusgeben(const Optionen& o, const std::vector<Tippreihe>& reihen, Umgebung& u) {
-    if (!o.hat("--csv")) {
-        u.aus << reihenAlsText(reihen);
-        return;
+void zelleAnhaengen(std::string& aus, const ReihenTabelle& t, int r, int c) {
+    if (c >= 1 && c <= Spiele) {
+        if (const int j = t.zeichen(r, c); j >= 0) {
+            aus += zeichenChar(j);
+            return;
+        }
+    } else if (c != ReihenTabelle::SpalteQF) {
+        if (const int n = t.zahl(r, c); n >= 0) {
+            char z[16];
+            aus.append(z, std::to_chars(z, z + sizeof z, n).ptr);
+            return;
+        }
     }
-    ReihenTabelle t(0);
+    if (!t.leer(r, c)) aus += t.zelle(r, c);
+}
+
+void reihenAusgeben(const Optionen& o, const std::vector<Tippreihe>& reihen, Umgebung& u) {
+    const char trenner = o.hat("--csv") ? ';' : ',';
+    u.aus.streamen();
     for (std::size_t i = 0; i < reihen.size(); i += Stueck) {
-        const auto von = reihen.begin() + static_cast<std::ptrdiff_t>(i);
-        const auto n = static_cast<std::ptrdiff_t>(std::min(Stueck, reihen.size() - i));
-        t.setzeReihen({von, von + n});
-        u.aus << GridAlsCsv(t);
+        reihenAnhaengen(u.aus.puffer(), reihen, i, std::min(i + Stueck, reihen.size()), trenner);
+        u.aus.weiter();
     }
 }
 
 void vollsystemAusgeben(const Optionen& o, const SystemStruktur& s, Umgebung& u) {
-    std::vector<TErg> Alle13er;
-    const std::vector<Tippreihe> reihen = VollsystemEntwickeln(s, Alle13er);
-    if (s.N < TabellenGrenze) {
-        reihenAusgeben(o, reihen, u);
-        return;
-    }
-    // held as cell sets, as the program holds a system this large
-    std::vector<Tippreihe> stueck;
-    for (std::size_t i = 0; i < Alle13er.size(); i += Stueck) {
-        stueck.clear();
-        for (std::size_t k = i; k < std::min(i + Stueck, Alle13er.size()); ++k)
-            stueck.push_back(*ergZuReihe(Alle13er[k]));
-        reihenAusgeben(o, stueck, u);
+    VollsystemZeilen zeilen(s, o.hat("--csv") ? ';' : ',');
+    u.aus.streamen();
+    std::string& p = u.aus.puffer();
+    for (;;) {
+        const std::size_t alt = p.size();
+        p.resize(alt + Stueck * ReihenZeilenLaenge);
+        const std::size_t n = zeilen.naechste(p.data() + alt, Stueck);
+        p.resize(alt + n * ReihenZeilenLaenge);
+        if (n == 0) return;
+        u.aus.weiter();
     }
 }
 

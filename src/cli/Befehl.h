@@ -1,6 +1,7 @@
 #pragma once
 // What every subcommand shares: its options, its output streams, its errors.
 
+#include "Ausgabe.h"
 #include "evaluate/Quotenfaktor.h"
 #include "generate/Vollsystem.h"
 #include "model/Slider.h"
@@ -41,7 +42,7 @@ private:
 };
 
 struct Umgebung {
-    std::ostream& aus;
+    Ausgabe& aus;
     std::ostream& fehler;
 };
 
@@ -51,10 +52,17 @@ struct Umgebung {
 // es nicht."); anything the reader refuses is an Eingabefehler with its words.
 std::vector<std::uint8_t> dateiLesen(const std::string& pfad, const std::string& art,
                                      std::size_t satz = 0);
+// Rows formatted between two looks at the output buffer: a block's worth.
+inline constexpr std::size_t ZeilenJeStueck = Ausgabe::Block / 27 + 1;
+
+// Cell (r, c) of a table as zelle() gives it, appended without a string of its own.
+void zelleAnhaengen(std::string& aus, const ReihenTabelle& t, int r, int c);
+
 // Rows to standard output: the tip-row text format, with --csv the CSV file's.
+// Streams: the command's input must be checked before.
 void reihenAusgeben(const Optionen& o, const std::vector<Tippreihe>& reihen, Umgebung& u);
-// A full system to standard output: the table's rows, or every row of the
-// in-memory store from TabellenGrenze on.
+// A full system to standard output, streamed as it is enumerated, so that its
+// size does not matter; the input must be checked before.
 void vollsystemAusgeben(const Optionen& o, const SystemStruktur& s, Umgebung& u);
 // the random source: fixed by --seed, else from the clock
 std::unique_ptr<Zufall> zufallAus(const Optionen& o);

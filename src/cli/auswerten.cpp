@@ -45,7 +45,7 @@ Ergebnisse ergebnisseAus(const Optionen& o) {
     return ergebnisseAusText(o.wert("--ergebnis"), beendet);
 }
 
-void zeileAusgeben(std::ostream& aus, const RangZeile& z) {
+void zeileAusgeben(Ausgabe& aus, const RangZeile& z) {
     aus << z[0];
     for (int p = 1; p <= 4; ++p)
         aus << ';' << z[p];
@@ -62,11 +62,16 @@ int auswerten(const std::vector<std::string>& args, Umgebung& u) {
     ReihenTabelle& t = inhalt.tabelle;
     std::vector<TErg> TippM;
     const std::optional<Auswertung> a = Auswerten(t, TippM, erg);
+    u.aus.streamen();
+    std::string& p = u.aus.puffer();
     for (int r = 1; r <= t.zeilen(); ++r) {
-        u.aus << t.zelle(r, ReihenTabelle::SpalteNr);
-        for (int c = 1; c <= ReihenTabelle::SpalteChance; ++c)
-            u.aus << ';' << t.zelle(r, c);
-        u.aus << '\n';
+        zelleAnhaengen(p, t, r, ReihenTabelle::SpalteNr);
+        for (int c = 1; c <= ReihenTabelle::SpalteChance; ++c) {
+            p += ';';
+            zelleAnhaengen(p, t, r, c);
+        }
+        p += '\n';
+        u.aus.weiter();
     }
     // Without rows the evaluation touches nothing: the grids keep their
     // captions over empty cells.

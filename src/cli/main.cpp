@@ -3,7 +3,9 @@
 #include "Befehl.h"
 
 #include <iostream>
-#include <sstream>
+#include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -81,28 +83,37 @@ const char* const Hilfe =
     "--original wirkt wie \"Originalabwicklung\": die Spalten des Systems gehen\n"
     "in der Reihenfolge der Spiele an die Spiele, sonst in zufälliger Reihenfolge.\n"
     "\n"
-    "Exit-Status: 0 Erfolg, 2 fehlerhafte Eingabe.\n";
+    "Exit-Status: 0 Erfolg; 2 fehlerhafte Eingabe, oder die Ausgabe ließ sich\n"
+    "nicht schreiben; 3 zu wenig Arbeitsspeicher; 4 ein unerwarteter Fehler.\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace ombrelo::cli;
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--hilfe" || args[0] == "--help" || args[0] == "-h") {
-        (args.empty() ? std::cerr : std::cout) << Hilfe;
-        return args.empty() ? 2 : 0;
-    }
-    if (args[0] == "--version") {
-        std::cout << "ombrelo-cli " OMBRELO_VERSION "\n";
-        return 0;
-    }
-    const std::string befehl = args[0];
-    args.erase(args.begin());
-
-    // Output is collected first, so that a refusal writes nothing to stdout.
-    std::ostringstream aus;
-    Umgebung u{aus, std::cerr};
+    const std::string abbruch = "\n\nIch breche ab.";
     try {
+        std::vector<std::string> args(argv + 1, argv + argc);
+        // Output is collected until the command has checked its input, so
+        // that a refusal writes nothing to stdout.
+        Ausgabe aus(1);
+        if (args.empty()) {
+            std::cerr << Hilfe;
+            return 2;
+        }
+        if (args[0] == "--hilfe" || args[0] == "--help" || args[0] == "-h") {
+            aus << Hilfe;
+            aus.abschliessen();
+            return 0;
+        }
+        if (args[0] == "--version") {
+            aus << "ombrelo-cli " OMBRELO_VERSION "\n";
+            aus.abschliessen();
+            return 0;
+        }
+        const std::string befehl = args[0];
+        args.erase(args.begin());
+
+        Umgebung u{aus, std::cerr};
         int status = 2;
         if (befehl == "generieren")
             status = generieren(args, u);
@@ -130,13 +141,23 @@ int main(int argc, char** argv) {
             status = abbild(args, u);
         else
             throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
-        std::cout << aus.str() << std::flush;
+        aus.abschliessen();
         return status;
     } catch (const Eingabefehler& e) {
         std::cerr << e.what() << '\n';
         return 2;
+    } catch (const AusgabeFehler& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Für diese Aufgabe reicht der Arbeitsspeicher nicht aus." << abbruch << '\n';
+        return 3;
     } catch (const std::exception& e) {
-        std::cerr << "Fehler: " << e.what() << '\n';
-        return 1;
+        std::cerr << "Ein unerwarteter Fehler ist aufgetreten (" << e.what() << ")." << abbruch
+                  << '\n';
+        return 4;
+    } catch (...) {
+        std::cerr << "Ein unerwarteter Fehler ist aufgetreten." << abbruch << '\n';
+        return 4;
     }
 }

@@ -4,6 +4,8 @@
 
 #include "Befehl.h"
 
+#include "display/Zahlformat.h"
+
 #include <ostream>
 
 namespace ombrelo::cli {
@@ -16,14 +18,25 @@ int quotenfaktor(const std::vector<std::string>& args, Umgebung& u) {
 
     const QuotenSpanne spanne = spanneOderFehler(s, pfad);
 
-    ReihenTabelle& t = inhalt.tabelle;
-    double QFmin = 0, QFmax = 0;
-    QFschreiben(t, ReihenTabelle::SpalteQF, s.tendenz, QFmin, QFmax);
+    // Every cell holds a sign (checked on reading): the factor is computed
+    // and written as QFschreiben writes it into the table's column.
+    const ReihenTabelle& t = inhalt.tabelle;
+    const QFFaktoren f = QFFaktorenVon(s.tendenz);
+    char text[DezimalPlatz];
+    u.aus.streamen();
+    std::string& p = u.aus.puffer();
     for (int r = 1; r <= t.zeilen(); ++r) {
-        u.aus << t.zelle(r, ReihenTabelle::SpalteNr);
-        for (int g = 1; g <= Spiele; ++g)
-            u.aus << ';' << t.zelle(r, g);
-        u.aus << ';' << t.zelle(r, ReihenTabelle::SpalteQF) << '\n';
+        Tippreihe reihe{};
+        t.reihe(r, reihe);
+        zelleAnhaengen(p, t, r, ReihenTabelle::SpalteNr);
+        for (int g = 0; g < Spiele; ++g) {
+            p += ';';
+            p += zeichenChar(reihe[g]);
+        }
+        p += ';';
+        p.append(text, QAnzeigeIn(text, Quotenfaktor(f, reihe)));
+        p += '\n';
+        u.aus.weiter();
     }
     u.aus << "Spanne;" << spanne.LLach << ';' << spanne.LTrau << '\n';
     return 0;

@@ -14,7 +14,13 @@ int reihen(const std::vector<std::string>& args, Umgebung& u) {
     // A conversion tool: rows without signs are written all the same.
     if (const auto p = keinTippzeichenInDatei(inhalt))
         u.fehler << "Warnung: " << keinTippzeichenSatz(pfad, *p) << '\n';
-    u.aus << (o.hat("--csv") ? GridAlsCsv(inhalt.tabelle) : GridtoSpielschein(inhalt.tabelle));
+    const ReihenTabelle& t = inhalt.tabelle;
+    const auto stueck = static_cast<int>(ZeilenJeStueck);
+    u.aus.streamen();
+    for (int von = 1; von <= t.zeilen(); von += stueck) {
+        GridAnhaengen(u.aus.puffer(), t, von, von + stueck - 1, o.hat("--csv"));
+        u.aus.weiter();
+    }
     return 0;
 }
 

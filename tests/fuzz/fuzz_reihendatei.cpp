@@ -1,5 +1,6 @@
 // Any bytes as a row file: the reader must neither crash nor put invalid
-// UTF-8 into the table, and the writers must take whatever it read.
+// UTF-8 into the table, its fast path for the usual layout must read what
+// the general reader reads, and the writers must take whatever it read.
 
 #include "model/Utf8.h"
 #include "rows/ReihenDatei.h"
@@ -20,9 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ReihenDateiInhalt inhalt = reihenDateiLesen(bytes, csv ? "f.csv" : "f.txt", spalten);
     if (inhalt.dateiZeile.size() != static_cast<std::size_t>(inhalt.tabelle.zeilen()))
         __builtin_trap();
+    const ReihenDateiInhalt allgemein =
+        reihenDateiLesenAllgemein(bytes, csv ? "f.csv" : "f.txt", spalten);
+    if (allgemein.tabelle.zeilen() != inhalt.tabelle.zeilen() ||
+        allgemein.dateiZeile != inhalt.dateiZeile || allgemein.kodierung != inhalt.kodierung)
+        __builtin_trap();
     for (int r = 1; r <= inhalt.tabelle.zeilen(); ++r)
-        for (int c = 0; c < ReihenTabelle::Spalten; ++c)
+        for (int c = 0; c < ReihenTabelle::Spalten; ++c) {
             if (!istUtf8(inhalt.tabelle.zelle(r, c))) __builtin_trap();
+            if (inhalt.tabelle.zelle(r, c) != allgemein.tabelle.zelle(r, c)) __builtin_trap();
+        }
     (void)keinTippzeichenMeldung(inhalt, "f.txt");
     (void)GridtoSpielschein(inhalt.tabelle);
     (void)GridAlsCsv(inhalt.tabelle);

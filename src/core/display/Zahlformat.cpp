@@ -29,24 +29,37 @@ std::string formatGanz(std::int64_t n) {
     return negativ ? "-" + s : s;
 }
 
-std::string formatDezimal(double x, int nachkomma) {
+std::size_t formatDezimalIn(char* ziel, double x, int nachkomma) {
     // to_chars rounds the exact binary value as printf does, which is what the
     // display needs, but ignores the C locale (a Qt program takes it from the
     // environment, and a German one would turn printf's point into a comma)
-    char puffer[400];
+    char roh[400];
     const int stellen = std::clamp(nachkomma, 0, 60);
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x),
-                                              std::chars_format::fixed, stellen);
-    std::string s = fehler == std::errc{} ? std::string(puffer, ende) : std::string("0");
-    std::string ganz = s, rest;
-    if (auto p = s.find('.'); p != std::string::npos) {
-        ganz = s.substr(0, p);
-        rest = s.substr(p + 1);
+    auto [ende, fehler] =
+        std::to_chars(roh, roh + sizeof roh, std::fabs(x), std::chars_format::fixed, stellen);
+    if (fehler != std::errc{}) {
+        roh[0] = '0';
+        ende = roh + 1;
     }
-    std::string aus = gruppieren(ganz);
-    if (!rest.empty()) aus += ',' + rest;
-    const bool null = aus.find_first_not_of("0.,") == std::string::npos;
-    return (x < 0 && !null) ? "-" + aus : aus;
+    const char* punkt = std::find(roh, ende, '.');
+    const bool null = std::all_of(roh, ende, [](char ch) { return ch == '0' || ch == '.'; });
+    char* p = ziel;
+    if (x < 0 && !null) *p++ = '-';
+    const auto n = punkt - roh;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) *p++ = '.';
+        *p++ = roh[i];
+    }
+    if (punkt != ende) {
+        *p++ = ',';
+        p = std::copy(punkt + 1, static_cast<const char*>(ende), p);
+    }
+    return static_cast<std::size_t>(p - ziel);
+}
+
+std::string formatDezimal(double x, int nachkomma) {
+    char puffer[DezimalPlatz];
+    return std::string(puffer, formatDezimalIn(puffer, x, nachkomma));
 }
 
 std::optional<double> leseDezimal(std::string_view text) {

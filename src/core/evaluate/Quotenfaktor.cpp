@@ -66,6 +66,10 @@ double QFWert(const Tendenzen& tendenz, TErg reihe) {
     return q;
 }
 
+std::size_t QAnzeigeIn(char* ziel, double q) {
+    return formatDezimalIn(ziel, q, q < 10 ? 3 : q < 100 ? 2 : 1);
+}
+
 std::string QAnzeige(double q) {
     return formatDezimal(q, q < 10 ? 3 : q < 100 ? 2 : 1);
 }
@@ -81,13 +85,14 @@ void QFschreiben(ReihenTabelle& t, int spalte, const Tendenzen& tendenz, double&
     const QFFaktoren f = QFFaktorenVon(tendenz);
     QFmin = 10000;
     QFmax = 0;
+    char text[DezimalPlatz];
     for (int r = 1; r <= t.zeilen(); ++r) {
         double q = QFStart;
         for (int g = 1; g <= Spiele; ++g)
             q *= f[g][zeichenDerZelle(t, r, g)];
         if (q > QFmax) QFmax = q;
         if (q < QFmin) QFmin = q;
-        t.setzeZelle(r, spalte, QAnzeige(q));
+        t.setzeZelle(r, spalte, std::string_view(text, QAnzeigeIn(text, q)));
     }
 }
 

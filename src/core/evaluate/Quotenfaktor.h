@@ -36,6 +36,8 @@ double QFWert(const Tendenzen& tendenz, TErg reihe);
 
 // 3 decimals below 10, 2 below 100, else 1; German separators ("2.082,3")
 std::string QAnzeige(double q);
+// QAnzeige written at ziel (DezimalPlatz bytes, display/Zahlformat.h); returns its length
+std::size_t QAnzeigeIn(char* ziel, double q);
 // the filter's result table: one decimal more in each band
 std::string QAnzeigeFilter(double q);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace ombrelo {
 namespace {
@@ -98,57 +99,140 @@ void AnzahlPruefen(ZeichenAnzahl& anz102, const Struktur& lage, int a) {
 }
 
 Arbeitsreihen::Arbeitsreihen(const GeneratorPlan& plan, const ZeichenAnzahl& anz102, Zufall& zufall)
-    : a_(static_cast<std::uint32_t>(plan.a)), z_(zufall), bitmap_((ReihenCodes + 63) / 64) {
+    : a_(static_cast<std::uint32_t>(plan.a)), z_(zufall), codes_(a_),
+      bitmap_((ReihenCodes + 63) / 64) {
     for (int g = 1; g <= Spiele; ++g) {
         if (plan.lage.Bank[g]) {
             fest_ += plan.BankID[g] * Gewicht[g - 1];
             continue;
         }
         Spalte s;
-        s.g = g;
-        s.pool.reserve(a_);
+        s.gewicht = Gewicht[g - 1];
         for (int j = 0; j < 3; ++j)
-            s.pool.insert(s.pool.end(), static_cast<std::size_t>(anz102[g][j]),
-                          static_cast<std::uint8_t>(j));
+            s.anz[j] = static_cast<std::uint32_t>(std::max(anz102[g][j], 0));
+        s.wert.assign(a_, 0);
+        s.marke.assign(a_, 0);
         spalten_.push_back(std::move(s));
     }
-    for (auto& s : spalten_)
-        mischen(s);
+    for (std::size_t c = 0; c < spalten_.size(); ++c)
+        mischen(c);
+    schmutzig_.clear();
 }
 
 Arbeitsreihen::Arbeitsreihen(const std::vector<Tippreihe>& reihen, Zufall& zufall)
-    : a_(static_cast<std::uint32_t>(reihen.size())), z_(zufall), bitmap_((ReihenCodes + 63) / 64) {
+    : a_(static_cast<std::uint32_t>(reihen.size())), z_(zufall), codes_(a_),
+      bitmap_((ReihenCodes + 63) / 64) {
     for (int g = 1; g <= Spiele; ++g) {
         Spalte s;
-        s.g = g;
-        s.fertig = a_;
-        s.pool.reserve(a_);
-        for (const Tippreihe& r : reihen)
-            s.pool.push_back(r[g - 1]);
+        s.gewicht = Gewicht[g - 1];
+        s.wert.reserve(a_);
+        for (const Tippreihe& r : reihen) {
+            s.wert.push_back(r[g - 1]);
+            ++s.anz[r[g - 1]];
+        }
+        s.marke.assign(a_, s.epoche);
         spalten_.push_back(std::move(s));
     }
 }
 
 void Arbeitsreihen::mischen(std::size_t spalte) {
-    mischen(spalten_[spalte]);
+    Spalte& s = spalten_[spalte];
+    z_.neuSaeen();
+    ++s.epoche;
+    s.rest = s.anz;
+    s.offen = s.anz[0] + s.anz[1] + s.anz[2];
+    const auto c = static_cast<std::uint32_t>(spalte);
+    if (std::find(schmutzig_.begin(), schmutzig_.end(), c) == schmutzig_.end())
+        schmutzig_.push_back(c);
+}
+
+std::uint8_t Arbeitsreihen::zeichen(Spalte& s, std::uint32_t r) {
+    if (s.marke[r] == s.epoche) return s.wert[r];
+    const std::uint32_t x = z_.unter(s.offen--);
+    const std::uint8_t j = x < s.rest[0] ? 0 : x < s.rest[0] + s.rest[1] ? 1 : 2;
+    --s.rest[j];
+    // a row whose code is kept follows its new sign (unsigned wrap-around cancels)
+    if (r < gueltig_) codes_[r] += (j - static_cast<std::uint32_t>(s.wert[r])) * s.gewicht;
+    s.wert[r] = j;
+    s.marke[r] = s.epoche;
+    return j;
+}
+
+std::uint32_t Arbeitsreihen::code(std::uint32_t r) {
+    if (r < gueltig_) {
+        for (std::uint32_t c : schmutzig_)
+            zeichen(spalten_[c], r);
+        return codes_[r];
+    }
+    std::uint32_t c = fest_;
+    for (auto& s : spalten_)
+        c += zeichen(s, r) * s.gewicht;
+    codes_[r] = c;
+    gueltig_ = r + 1;
+    return c;
+}
+
+bool Arbeitsreihen::paarGleich(const Paar& p) {
+    // the pair was equal when it was found; only reshuffled columns can part it
+    for (std::uint32_t c : schmutzig_)
+        if (zeichen(spalten_[c], p.i) != zeichen(spalten_[c], p.k)) return false;
+    return true;
 }
 
 bool Arbeitsreihen::alleVerschieden(bool ganz) {
+    // The repeat of the last scan, while the reshuffles since have not
+    // parted it, decides the early test without a scan.
+    std::erase_if(paare_, [this](const Paar& p) { return !paarGleich(p); });
+    if (!ganz && !paare_.empty()) return false;
+    paare_.clear();
     leeren();
-    bool verschieden = true;
-    for (std::uint32_t r = 0; r < a_; ++r) {
-        const std::uint32_t c = code(r);
+    if (ganz) {
+        bool verschieden = true;
+        for (std::uint32_t r = 0; r < a_; ++r) {
+            const std::uint32_t c = code(r);
+            std::uint64_t& wort = bitmap_[c >> 6];
+            const std::uint64_t bit = std::uint64_t{1} << (c & 63);
+            if (wort & bit) {
+                verschieden = false;
+                continue;
+            }
+            wort |= bit;
+            gesetzt_.push_back(c);
+        }
+        schmutzig_.clear();
+        return verschieden;
+    }
+
+    // Early: up to the first repeat. The usual case, one column reshuffled
+    // since the last scan, redraws just that column of the rows it holds.
+    Spalte* eine = schmutzig_.size() == 1 ? &spalten_[schmutzig_[0]] : nullptr;
+    std::uint32_t r = 0;
+    for (; r < a_; ++r) {
+        std::uint32_t c;
+        if (eine && r < gueltig_) {
+            zeichen(*eine, r);
+            c = codes_[r];
+        } else {
+            c = code(r);
+        }
         std::uint64_t& wort = bitmap_[c >> 6];
         const std::uint64_t bit = std::uint64_t{1} << (c & 63);
         if (wort & bit) {
-            verschieden = false;
-            if (!ganz) break;
-            continue;
+            std::uint32_t i = 0;
+            while (codes_[i] != c)
+                ++i;
+            paare_.push_back({i, r});
+            break;
         }
         wort |= bit;
-        gesetzt_.push_back(c);
     }
-    return verschieden;
+    for (std::uint32_t k = 0; k < std::min(r + 1, a_); ++k)
+        bitmap_[codes_[k] >> 6] = 0;
+    // Rows past the stop missed the reshuffled columns: their codes are
+    // recomputed when next read.
+    gueltig_ = std::min(gueltig_, r + 1);
+    schmutzig_.clear();
+    return paare_.empty();
 }
 
 bool Arbeitsreihen::hinzu(const Tippreihe& r) {
@@ -165,6 +249,7 @@ std::vector<Tippreihe> Arbeitsreihen::inTabellenOrdnung() {
     std::vector<Tippreihe> rs(a_);
     for (std::uint32_t r = 0; r < a_; ++r)
         rs[r] = reiheAusCode(code(r));
+    schmutzig_.clear();
     return rs;
 }
 
@@ -175,26 +260,6 @@ std::vector<Tippreihe> Arbeitsreihen::aufsteigend() const {
         for (std::uint64_t b = bitmap_[w]; b != 0; b &= b - 1)
             rs.push_back(reiheAusCode(static_cast<std::uint32_t>(w * 64 + std::countr_zero(b))));
     return rs;
-}
-
-void Arbeitsreihen::mischen(Spalte& s) {
-    z_.neuSaeen();
-    s.fertig = 0;
-}
-
-std::uint8_t Arbeitsreihen::zeichen(Spalte& s, std::uint32_t r) {
-    while (s.fertig <= r) {
-        const std::uint32_t k = s.fertig++;
-        if (k + 1 < a_) std::swap(s.pool[k], s.pool[k + z_.unter(a_ - k)]);
-    }
-    return s.pool[r];
-}
-
-std::uint32_t Arbeitsreihen::code(std::uint32_t r) {
-    std::uint32_t c = fest_;
-    for (auto& s : spalten_)
-        c += zeichen(s, r) * Gewicht[s.g - 1];
-    return c;
 }
 
 void Arbeitsreihen::leeren() {
@@ -239,6 +304,29 @@ Auffuellung DoppelteLoeschen(Arbeitsreihen& Tr, const ZeichenAnzahl& anz102, Zuf
     return f;
 }
 
+double lnChanceVerschieden(const ZeichenAnzahl& anz102, const Struktur& lage, int a) {
+    double u = 1;
+    double lnAnordnungen = 0;
+    for (int g = 1; g <= Spiele; ++g) {
+        if (lage.Bank[g]) continue;
+        int zeichen = 0;
+        lnAnordnungen += std::lgamma(a + 1.0);
+        for (int j = 0; j < 3; ++j) {
+            if (anz102[g][j] <= 0) continue;
+            ++zeichen;
+            lnAnordnungen -= std::lgamma(anz102[g][j] + 1.0);
+        }
+        u *= zeichen;
+    }
+    if (a > u) return -std::numeric_limits<double>::infinity();
+    return std::lgamma(u + 1) - std::lgamma(u - a + 1) - lnAnordnungen;
+}
+
+bool ummischenAussichtslos(const ZeichenAnzahl& anz102, const Struktur& lage, int a) {
+    const double grenze = std::log(1e-20) - std::log(MaxTry + 1.0);
+    return lnChanceVerschieden(anz102, lage, a) < grenze;
+}
+
 GeneratorLauf generatorAusfuehren(const GeneratorPlan& plan, Zufall& zufall) {
     GeneratorLauf lauf;
     lauf.anz102 = plan.anz102;
@@ -248,11 +336,21 @@ GeneratorLauf generatorAusfuehren(const GeneratorPlan& plan, Zufall& zufall) {
     // One pass of the duplicate loop is enough: a fill step leaves only
     // distinct rows, so every further pass would find nothing to do.
     lauf.tryanz3 = 1;
-    const DoppelTest test = DoppelPruefen(Tr, zufall);
-    lauf.tryAnz = test.tryAnz;
-    if (!test.doppelt) {
-        lauf.reihen = Tr.inTabellenOrdnung();
-        return lauf;
+    lauf.aussichtslos = ummischenAussichtslos(lauf.anz102, plan.lage, plan.a);
+    if (lauf.aussichtslos) {
+        // Straight to the fill step (which tests the whole shuffle first); a
+        // shuffle that passes anyway is kept in its order as the loop keeps it.
+        if (Tr.alleVerschieden(true)) {
+            lauf.reihen = Tr.inTabellenOrdnung();
+            return lauf;
+        }
+    } else {
+        const DoppelTest test = DoppelPruefen(Tr, zufall);
+        lauf.tryAnz = test.tryAnz;
+        if (!test.doppelt) {
+            lauf.reihen = Tr.inTabellenOrdnung();
+            return lauf;
+        }
     }
     Auffuellung fuell = DoppelteLoeschen(Tr, lauf.anz102, zufall);
     lauf.doppanz = fuell.doppanz;

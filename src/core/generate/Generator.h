@@ -34,10 +34,11 @@ struct GeneratorPlan {
 
 struct GeneratorLauf {
     std::vector<Tippreihe> reihen;
-    ZeichenAnzahl anz102{}; // after the count correction
-    int doppanz = 0;        // rows the fill step had to replace
-    int tryAnz = 0;         // reshuffles of the last duplicate test
-    int tryanz3 = 0;        // passes of the duplicate loop
+    ZeichenAnzahl anz102{};    // after the count correction
+    int doppanz = 0;           // rows the fill step had to replace
+    int tryAnz = 0;            // reshuffles of the last duplicate test
+    int tryanz3 = 0;           // passes of the duplicate loop
+    bool aussichtslos = false; // the reshuffles were skipped (ummischenAussichtslos)
 };
 
 // The refusal (German, ends with "Ich breche erst einmal ab.") for a count
@@ -50,16 +51,21 @@ GeneratorPlan generatorPlanen(const TSlider& werte, int a);
 // Makes each non-banker game's counts add up to a; ties go to "1", then "2".
 void AnzahlPruefen(ZeichenAnzahl& anz102, const Struktur& lage, int a);
 
-// The working rows: a pool of signs per non-banker game, row r taking
-// position r of every pool, and the distinct rows of the last whole duplicate
-// test. A pool is shuffled lazily: the duplicate test reads rows from the top
-// and mostly stops at its first repeat, so a Fisher-Yates pass only runs as
-// far as rows are read. Each finished position is as uniform as in a full pass.
+// The working rows: per non-banker game a column, a random arrangement of its
+// signs (anz102), and the distinct rows of the last whole duplicate test.
+// A column's arrangement is drawn lazily, one row at a time and in any order:
+// the sign of a row not yet drawn is uniform among the signs the column has
+// left, which gives a uniform arrangement whatever order the rows are read
+// in. A reshuffle is therefore O(1), and a duplicate test that stops at its
+// first repeats reads only the rows before them. Row codes are kept per row
+// and updated game by game as a reshuffled column is redrawn, and the last
+// repeats found are tried first: while one of them still repeats, no scan is
+// needed at all.
 class Arbeitsreihen {
 public:
-    // Pools filled from anz102 and shuffled.
+    // Columns filled from anz102 and shuffled.
     Arbeitsreihen(const GeneratorPlan& plan, const ZeichenAnzahl& anz102, Zufall& zufall);
-    // The rows as they stand, every game a pool; nothing is shuffled until a
+    // The rows as they stand, every game a column; nothing is shuffled until a
     // column is reshuffled.
     Arbeitsreihen(const std::vector<Tippreihe>& reihen, Zufall& zufall);
 
@@ -67,7 +73,7 @@ public:
     std::size_t spaltenAnzahl() const { return spalten_.size(); }
     void mischen(std::size_t spalte);
 
-    // One duplicate test. Early: stop at the first repeat. Whole: read every
+    // One duplicate test. Early: stop at the first repeats. Whole: read every
     // row and keep the distinct ones.
     bool alleVerschieden(bool ganz);
     std::size_t verschiedene() const { return gesetzt_.size(); }
@@ -80,20 +86,30 @@ public:
 
 private:
     struct Spalte {
-        int g = 0;
-        std::vector<std::uint8_t> pool;
-        std::uint32_t fertig = 0;
+        std::uint32_t gewicht = 0; // the game's digit in the row code
+        std::array<std::uint32_t, 3> anz{}, rest{};
+        std::uint32_t offen = 0;  // signs left to draw
+        std::uint32_t epoche = 1; // a row is drawn when its mark equals this
+        std::vector<std::uint8_t> wert;
+        std::vector<std::uint32_t> marke;
+    };
+    struct Paar {
+        std::uint32_t i, k;
     };
 
-    void mischen(Spalte& s);
     std::uint8_t zeichen(Spalte& s, std::uint32_t r);
     std::uint32_t code(std::uint32_t r);
+    bool paarGleich(const Paar& p);
     void leeren();
 
     std::uint32_t a_;
     Zufall& z_;
     std::uint32_t fest_ = 0;
     std::vector<Spalte> spalten_;
+    std::vector<std::uint32_t> codes_; // valid for rows < gueltig_ once dirty columns are drawn
+    std::uint32_t gueltig_ = 0;
+    std::vector<std::uint32_t> schmutzig_; // columns reshuffled since the last scan
+    std::vector<Paar> paare_;              // repeats of the current rows
     std::vector<std::uint64_t> bitmap_;
     std::vector<std::uint32_t> gesetzt_;
 };
@@ -117,6 +133,22 @@ struct Auffuellung {
 // distinct or MaxTry2 + 1 draws are spent; the rows come back in text order,
 // fewer when the draws ran out.
 Auffuellung DoppelteLoeschen(Arbeitsreihen& Tr, const ZeichenAnzahl& anz102, Zufall& zufall);
+
+// The natural log of an upper bound on the chance that one uniform shuffle
+// of the columns gives a distinct rows. Every arrangement of the columns is
+// equally likely, there are prod_g a!/prod_j n_gj! of them, and one with
+// distinct rows is an ordered choice of a distinct codes among the u the
+// counts allow, so the chance is at most u!/(u-a)! / prod_g a!/prod_j n_gj!.
+// -infinity when a > u.
+double lnChanceVerschieden(const ZeichenAnzahl& anz102, const Struktur& lage, int a);
+
+// True when even the MaxTry + 1 tests of a duplicate test pass with a chance
+// below 1e-20 together. Each tested state is, on its own, a uniform shuffle,
+// so the chance is at most MaxTry + 1 times the bound above. The result after
+// a run of failed reshuffles is the last shuffle plus the fill step, and the
+// last shuffle is uniform: going straight to the fill step gives the same
+// distribution of rows, without the reshuffles.
+bool ummischenAussichtslos(const ZeichenAnzahl& anz102, const Struktur& lage, int a);
 
 // Count correction, pools and shuffles, duplicate test and fill step.
 GeneratorLauf generatorAusfuehren(const GeneratorPlan& plan, Zufall& zufall);

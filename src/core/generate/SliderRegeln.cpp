@@ -5,6 +5,7 @@
 #include "model/Zelltext.h"
 #include "rows/ReihenTabelle.h"
 
+#include <bit>
 #include <set>
 
 namespace ombrelo {
@@ -40,15 +41,22 @@ bool Mehrwege(const ReihenTabelle& tabelle, Struktur& lage) {
     if (tabelle.zeilen() < 1 || tabelle.leer(1, 1)) return false;
     lage.leeren();
     for (int s = 1; s <= Spiele; ++s) {
-        std::set<int> zeichen;
+        // the signs seen as bits 0..2; any other number a cell holds counts too
+        std::set<int> andere;
+        unsigned zeichen = 0;
         for (int r = 1; r <= tabelle.zeilen(); ++r) {
-            const int j = tabelle.zeichen(r, s);
-            zeichen.insert(j >= 0 ? j : StrInInteger(tabelle.zelle(r, s)));
-            if (zeichen == std::set<int>{0, 1, 2}) break;
+            int j = tabelle.zeichen(r, s);
+            if (j < 0) j = StrInInteger(tabelle.zelle(r, s));
+            if (j >= 0 && j <= 2)
+                zeichen |= 1u << j;
+            else
+                andere.insert(j);
+            if (zeichen == 7 && andere.empty()) break;
         }
-        if (zeichen.size() == 1)
+        const std::size_t n = static_cast<std::size_t>(std::popcount(zeichen)) + andere.size();
+        if (n == 1)
             lage.Bank[s] = true;
-        else if (zeichen.size() == 2)
+        else if (n == 2)
             lage.ZW[s] = true;
     }
     return true;

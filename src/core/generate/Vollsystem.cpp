@@ -2,6 +2,8 @@
 
 #include "model/Struktur.h"
 
+#include <cstring>
+
 namespace ombrelo {
 
 SystemStruktur StrukturAufnehmen(const TSlider& werte, bool original, Zufall& zufall) {
@@ -92,6 +94,39 @@ std::vector<Tippreihe> VollsystemEntwickeln(const SystemStruktur& s, std::vector
     if (s.N < TabellenGrenze) return VollsystemReihen(s);
     VollsystemMengen(s, Alle13er);
     return {};
+}
+
+VollsystemZeilen::VollsystemZeilen(const SystemStruktur& s, char trenner) : s_(s) {
+    for (int g = 1; g <= Spiele; ++g) {
+        if (s.VollBZDArray[g].bis < 1) fertig_ = true; // a game without a sign has no rows
+        stand_[g] = 1;
+        zeile_[2 * (g - 1)] = zeichenChar(ResultTrans[s.VollBZDArray[g].p[1]]);
+        zeile_[2 * (g - 1) + 1] = trenner;
+    }
+    zeile_[2 * Spiele - 1] = '\r';
+    zeile_[2 * Spiele] = '\n';
+}
+
+std::size_t VollsystemZeilen::naechste(char* ziel, std::size_t maxZeilen) {
+    std::size_t n = 0;
+    while (n < maxZeilen && !fertig_) {
+        std::memcpy(ziel, zeile_.data(), zeile_.size());
+        ziel += zeile_.size();
+        ++n;
+        int g = Spiele;
+        while (g >= 1 && stand_[g] == s_.VollBZDArray[g].bis) {
+            stand_[g] = 1;
+            zeile_[2 * (g - 1)] = zeichenChar(ResultTrans[s_.VollBZDArray[g].p[1]]);
+            --g;
+        }
+        if (g < 1) {
+            fertig_ = true;
+            break;
+        }
+        ++stand_[g];
+        zeile_[2 * (g - 1)] = zeichenChar(ResultTrans[s_.VollBZDArray[g].p[stand_[g]]]);
+    }
+    return n;
 }
 
 } // namespace ombrelo

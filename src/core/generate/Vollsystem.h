@@ -48,4 +48,22 @@ void VollsystemMengen(const SystemStruktur& s, std::vector<TErg>& Alle13er);
 // the rows go into Alle13er as cell sets only and nothing is returned.
 std::vector<Tippreihe> VollsystemEntwickeln(const SystemStruktur& s, std::vector<TErg>& Alle13er);
 
+// The full system's rows as lines of the tip-row text format (trenner between
+// the signs, CR LF), in the order above, a block at a time, so that a system
+// of any size is written without holding it. Between two rows only the games
+// that changed are rewritten in the line.
+class VollsystemZeilen {
+public:
+    VollsystemZeilen(const SystemStruktur& s, char trenner);
+    // Writes up to maxZeilen lines at ziel (27 bytes each); returns how many,
+    // 0 when every row was written.
+    std::size_t naechste(char* ziel, std::size_t maxZeilen);
+
+private:
+    const SystemStruktur& s_;
+    std::array<int, Spiele + 1> stand_{};
+    std::array<char, 2 * Spiele + 1> zeile_{};
+    bool fertig_ = false;
+};
+
 } // namespace ombrelo

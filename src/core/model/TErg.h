@@ -33,12 +33,10 @@ private:
     std::uint64_t bits_ = 0;
 };
 
-// Number of elements, counted nibble by nibble through lu as the domain defines it.
+// Number of elements. The domain counts nibble by nibble through lu; the
+// bit count is the same number, one instruction where the build allows it.
 constexpr int CountMenge(TErg m) {
-    int n = 0;
-    for (std::uint64_t b = m.bits(); b != 0; b >>= 4)
-        n += lu[b & 0xF];
-    return n;
+    return std::popcount(m.bits());
 }
 
 inline constexpr TErg m102 = TErg::ausBits(0b111);

@@ -3,11 +3,15 @@
 #include "model/Utf8.h"
 #include "model/Win1252.h"
 #include "model/Zelltext.h"
+#include "rows/ReihenText.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <memory>
 
 namespace ombrelo {
 namespace {
@@ -88,27 +92,43 @@ void angefuehrt(std::string& s, std::string_view zelle) {
     s += '"';
 }
 
-// Lines of cells 1..13 of every row, as UTF-8; the callers convert.
-template <typename Zelle>
-std::string zeilenSchreiben(const ReihenTabelle& grid, char trenner, Zelle zelle) {
-    std::string s;
-    s.reserve(static_cast<std::size_t>(grid.zeilen()) * (2 * Spiele + 1));
-    for (int r = 1; r <= grid.zeilen(); ++r) {
-        for (int g = 1; g <= Spiele; ++g) {
-            if (g > 1) s += trenner;
-            const int j = grid.zeichen(r, g);
-            if (j >= 0)
-                s += zeichenChar(j);
-            else if (!grid.leer(r, g))
-                zelle(s, grid.zelle(r, g));
-        }
-        s += "\r\n";
-    }
-    return s;
-}
-
 std::string alsAnsi(std::string utf8) {
     return nurAscii(utf8) ? utf8 : utf8ZuWin1252(utf8);
+}
+
+// A row that holds only signs is written straight into the text; any other
+// is built as UTF-8 and converted on its own (line ends are ASCII, so the
+// lines convert as the whole text would).
+void zeilenAnhaengen(std::string& aus, const ReihenTabelle& grid, int von, int bis, bool csv) {
+    const char trenner = csv ? ';' : ',';
+    std::string zeile;
+    for (int r = von; r <= bis; ++r) {
+        Tippreihe reihe;
+        if (grid.reihe(r, reihe)) {
+            const std::size_t alt = aus.size();
+            aus.resize(alt + ReihenZeilenLaenge);
+            reiheFormatieren(aus.data() + alt, reihe, trenner);
+            continue;
+        }
+        zeile.clear();
+        for (int g = 1; g <= Spiele; ++g) {
+            if (g > 1) zeile += trenner;
+            const int j = grid.zeichen(r, g);
+            if (j >= 0) {
+                zeile += zeichenChar(j);
+                continue;
+            }
+            if (grid.leer(r, g)) continue;
+            const std::string zelle = grid.zelle(r, g);
+            if (!csv && brauchtAnfuehrung(zelle))
+                angefuehrt(zeile, zelle);
+            else
+                zeile += zelle;
+        }
+        zeile += "\r\n";
+        aus += alsAnsi(std::move(zeile));
+        zeile = std::string();
+    }
 }
 
 } // namespace
@@ -163,8 +183,85 @@ bool istCsvDatei(std::string_view name) {
     return ext == ".csv";
 }
 
+namespace {
+
+// A separator between two signs that the general reader would take as one:
+// a comma, blanks and control characters, in a CSV file the semicolon.
+bool schnellTrenner(char ch, bool csv) {
+    return ch == ',' || ch == ' ' || ch == '\t' || (csv && ch == ';');
+}
+
+// The usual layout, read straight into the table: every non-empty line is
+// 13 signs with one separator between them, lines end in CR LF, LF or CR.
+// Nothing else; the first line that differs sends the file to the general
+// reader (false, inhalt untouched).
+bool schnellLesen(std::string_view bytes, bool csv, int spalten, ReihenDateiInhalt& inhalt) {
+    if (spalten <= Spiele) return false; // fewer game columns than signs
+    TextKodierung k = textKodierung(bytes);
+    if (k == TextKodierung::Utf8)
+        bytes.remove_prefix(3); // an ASCII line reads the same in UTF-8
+    else if (k != TextKodierung::Ansi)
+        return false;
+    constexpr std::size_t Laenge = 2 * Spiele - 1;
+    const char* const anfang = bytes.data();
+    const char* const ende = anfang + bytes.size();
+
+    std::array<bool, 256> trenner{};
+    for (int ch = 0; ch < 256; ++ch)
+        trenner[static_cast<std::size_t>(ch)] = schnellTrenner(static_cast<char>(ch), csv);
+    // One pass to check the layout and count the rows, one to write them.
+    std::size_t reihen = 0;
+    for (const char* p = anfang; p < ende;) {
+        if (*p != '\r' && *p != '\n') {
+            if (static_cast<std::size_t>(ende - p) < Laenge) return false;
+            // one branch per line: the checks of its 25 bytes are or-ed together
+            unsigned falsch = 0;
+            for (std::size_t i = 0; i + 1 < Laenge; i += 2)
+                falsch |= (static_cast<unsigned char>(p[i] - '0') > 2) |
+                          !trenner[static_cast<unsigned char>(p[i + 1])];
+            falsch |= static_cast<unsigned char>(p[Laenge - 1] - '0') > 2;
+            if (falsch) return false;
+            p += Laenge;
+            ++reihen;
+            if (p == ende) break;
+            if (*p != '\r' && *p != '\n') return false;
+        }
+        p += (*p == '\r' && p + 1 < ende && p[1] == '\n') ? 2 : 1;
+    }
+    if (reihen > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+
+    inhalt.kodierung = k;
+    inhalt.tabelle.leeren(static_cast<int>(reihen));
+    inhalt.dateiZeile.resize(reihen);
+    int r = 0, zeile = 0;
+    std::uint8_t z[Spiele];
+    for (const char* p = anfang; p < ende;) {
+        ++zeile;
+        if (*p != '\r' && *p != '\n') {
+            for (int g = 0; g < Spiele; ++g)
+                z[g] = static_cast<std::uint8_t>(p[2 * g] - '0');
+            inhalt.tabelle.setzeZeichenReihe(++r, z);
+            inhalt.dateiZeile[static_cast<std::size_t>(r - 1)] = zeile;
+            p += Laenge;
+            if (p == ende) break;
+        }
+        p += (*p == '\r' && p + 1 < ende && p[1] == '\n') ? 2 : 1;
+    }
+    inhalt.tabelle.nummerieren();
+    return true;
+}
+
+} // namespace
+
 ReihenDateiInhalt reihenDateiLesen(std::string_view bytes, std::string_view dateiName,
                                    int spalten) {
+    ReihenDateiInhalt inhalt;
+    if (schnellLesen(bytes, istCsvDatei(dateiName), spalten, inhalt)) return inhalt;
+    return reihenDateiLesenAllgemein(bytes, dateiName, spalten);
+}
+
+ReihenDateiInhalt reihenDateiLesenAllgemein(std::string_view bytes, std::string_view dateiName,
+                                            int spalten) {
     ReihenDateiInhalt inhalt;
     inhalt.kodierung = textKodierung(bytes);
     std::string text = textDekodieren(bytes);
@@ -234,18 +331,22 @@ std::string keinTippzeichenMeldung(const ReihenDateiInhalt& inhalt, std::string_
              : std::string();
 }
 
+void GridAnhaengen(std::string& aus, const ReihenTabelle& grid, int von, int bis, bool csv) {
+    zeilenAnhaengen(aus, grid, std::max(von, 1), std::min(bis, grid.zeilen()), csv);
+}
+
 std::string GridtoSpielschein(const ReihenTabelle& grid) {
-    return alsAnsi(zeilenSchreiben(grid, ',', [](std::string& s, const std::string& zelle) {
-        if (brauchtAnfuehrung(zelle))
-            angefuehrt(s, zelle);
-        else
-            s += zelle;
-    }));
+    std::string s;
+    s.reserve(static_cast<std::size_t>(grid.zeilen()) * ReihenZeilenLaenge);
+    zeilenAnhaengen(s, grid, 1, grid.zeilen(), false);
+    return s;
 }
 
 std::string GridAlsCsv(const ReihenTabelle& grid) {
-    return alsAnsi(
-        zeilenSchreiben(grid, ';', [](std::string& s, const std::string& zelle) { s += zelle; }));
+    std::string s;
+    s.reserve(static_cast<std::size_t>(grid.zeilen()) * ReihenZeilenLaenge);
+    zeilenAnhaengen(s, grid, 1, grid.zeilen(), true);
+    return s;
 }
 
 std::string inAnfuehrung(std::string_view feld) {

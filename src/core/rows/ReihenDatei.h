@@ -48,6 +48,11 @@ struct ReihenDateiInhalt {
 ReihenDateiInhalt reihenDateiLesen(std::string_view bytes, std::string_view dateiName,
                                    int spalten = ReihenTabelle::Spalten);
 
+// The same without the fast path for the usual layout (lines of 13 signs and
+// one separator between them); both give the same contents.
+ReihenDateiInhalt reihenDateiLesenAllgemein(std::string_view bytes, std::string_view dateiName,
+                                            int spalten = ReihenTabelle::Spalten);
+
 // Reads the file at pfad by the rule of textDateiLesen: nothing when it does
 // not exist, DateiFehler when it cannot be read (a folder, a FIFO or device,
 // no permission, an I/O error, larger than TextGrenze).
@@ -86,6 +91,9 @@ std::string keinTippzeichenMeldung(const ReihenDateiInhalt& inhalt, std::string_
 std::string GridtoSpielschein(const ReihenTabelle& grid);
 // The CSV file: cells 1..13 joined by ";" without quoting; CR LF; Windows-1252.
 std::string GridAlsCsv(const ReihenTabelle& grid);
+// Rows von..bis (1-based, inclusive) in the text file's layout, or with csv
+// the CSV file's, appended to aus: a large table written piece by piece.
+void GridAnhaengen(std::string& aus, const ReihenTabelle& grid, int von, int bis, bool csv);
 // A field in double quotes, a quote inside doubled, as the text file writes
 // a cell that needs it.
 std::string inAnfuehrung(std::string_view feld);

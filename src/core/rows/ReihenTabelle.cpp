@@ -266,6 +266,13 @@ void ReihenTabelle::setzeZelle(int r, int c, std::string_view text) {
     text_.setze(idx(r), c, v == NText ? std::optional(text) : std::nullopt);
 }
 
+void ReihenTabelle::setzeZeichenReihe(int r, const std::uint8_t* zeichen) {
+    if (!text_.empty())
+        for (int g = 1; g <= Spiele; ++g)
+            text_.erase({r, g});
+    std::copy_n(zeichen, Spiele, z_.begin() + static_cast<std::ptrdiff_t>(idx(r) * Spiele));
+}
+
 bool ReihenTabelle::reihe(int r, Tippreihe& aus) const {
     const std::uint8_t* p = &z_[idx(r) * Spiele];
     for (int g = 0; g < Spiele; ++g) {

@@ -43,6 +43,8 @@ public:
         return z_[idx(r) * Spiele + g - 1] < 3 ? z_[idx(r) * Spiele + g - 1] : -1;
     }
     void setzeZeichen(int r, int g, TTz102 j) { z_[idx(r) * Spiele + g - 1] = j; }
+    // all 13 game cells of row r at once, each zeichen[g - 1] a sign index 0..2
+    void setzeZeichenReihe(int r, const std::uint8_t* zeichen);
     // the whole row when all 13 cells are signs
     bool reihe(int r, Tippreihe& aus) const;
 

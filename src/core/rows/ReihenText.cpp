@@ -2,16 +2,18 @@
 
 namespace ombrelo {
 
+void reihenAnhaengen(std::string& aus, const std::vector<Tippreihe>& reihen, std::size_t von,
+                     std::size_t bis, char trenner) {
+    const std::size_t alt = aus.size();
+    aus.resize(alt + (bis - von) * ReihenZeilenLaenge);
+    char* p = aus.data() + alt;
+    for (std::size_t i = von; i < bis; ++i)
+        p = reiheFormatieren(p, reihen[i], trenner);
+}
+
 std::string reihenAlsText(const std::vector<Tippreihe>& reihen) {
     std::string s;
-    s.reserve(reihen.size() * 27);
-    for (const Tippreihe& r : reihen) {
-        for (int g = 0; g < Spiele; ++g) {
-            if (g) s += ',';
-            s += zeichenChar(r[g]);
-        }
-        s += "\r\n";
-    }
+    reihenAnhaengen(s, reihen, 0, reihen.size(), ',');
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace ombrelo;
@@ -201,7 +202,8 @@ TEST(Generator, TooManyRowsEndWithFewerDistinctOnes) {
     Zufall z(4);
     const GeneratorPlan p = generatorPlanen(sliderAlle(12), 99999);
     const GeneratorLauf l = generatorAusfuehren(p, z);
-    EXPECT_EQ(l.tryAnz, MaxTry + 1);
+    EXPECT_TRUE(l.aussichtslos); // no reshuffle could pass: straight to the fill step
+    EXPECT_EQ(l.tryAnz, 0);
     EXPECT_GT(l.doppanz, MaxTry2 + 1); // more rows lost than the fill step can draw
     EXPECT_LT(l.reihen.size(), 99999u);
     EXPECT_GE(l.reihen.size(), 99999u - static_cast<unsigned>(l.doppanz));
@@ -213,4 +215,156 @@ TEST(Generator, TwoRunsDiffer) {
     Zufall z;
     const GeneratorPlan p = generatorPlanen(sliderAlle(12), 72);
     EXPECT_NE(generatorAusfuehren(p, z).reihen, generatorAusfuehren(p, z).reihen);
+}
+
+namespace {
+
+// The exact chance that one uniform shuffle of the columns gives distinct
+// rows, by going through every arrangement of every column.
+double exakteChance(const ZeichenAnzahl& anz, const Struktur& lage, int a) {
+    std::vector<std::vector<std::vector<std::uint8_t>>> spalten;
+    for (int g = 1; g <= Spiele; ++g) {
+        if (lage.Bank[g]) continue;
+        std::vector<std::uint8_t> v;
+        for (int j = 0; j < 3; ++j)
+            v.insert(v.end(), static_cast<std::size_t>(anz[g][j]), static_cast<std::uint8_t>(j));
+        std::vector<std::vector<std::uint8_t>> alle;
+        do
+            alle.push_back(v);
+        while (std::next_permutation(v.begin(), v.end()));
+        spalten.push_back(alle);
+    }
+    std::size_t gut = 0, alle = 0;
+    std::vector<std::size_t> wahl(spalten.size(), 0);
+    for (;;) {
+        std::set<std::uint32_t> reihen;
+        for (int r = 0; r < a; ++r) {
+            std::uint32_t code = 0;
+            for (std::size_t s = 0; s < spalten.size(); ++s)
+                code = code * 3 + spalten[s][wahl[s]][static_cast<std::size_t>(r)];
+            reihen.insert(code);
+        }
+        ++alle;
+        gut += reihen.size() == static_cast<std::size_t>(a);
+        std::size_t s = 0;
+        while (s < wahl.size() && ++wahl[s] == spalten[s].size())
+            wahl[s++] = 0;
+        if (s == wahl.size()) break;
+    }
+    return static_cast<double>(gut) / static_cast<double>(alle);
+}
+
+GeneratorPlan korrigiert(const TSlider& s, int a) {
+    GeneratorPlan p = generatorPlanen(s, a);
+    AnzahlPruefen(p.anz102, p.lage, a);
+    return p;
+}
+
+} // namespace
+
+TEST(Generator, ChanceBoundHoldsOnSmallStructures) {
+    struct Fall {
+        int baenke, zweiwege, a;
+    };
+    // 13 - baenke - zweiwege three-ways; counts as the sliders give them
+    for (const Fall& f : {Fall{11, 0, 3}, Fall{11, 0, 6}, Fall{10, 3, 4}, Fall{10, 3, 6},
+                          Fall{11, 1, 5}, Fall{12, 0, 3}}) {
+        SCOPED_TRACE(std::to_string(f.baenke) + " bankers, " + std::to_string(f.zweiwege) +
+                     " two-ways, " + std::to_string(f.a) + " rows");
+        const GeneratorPlan p = korrigiert(sliderMitStruktur(f.baenke, f.zweiwege), f.a);
+        const double exakt = exakteChance(p.anz102, p.lage, f.a);
+        const double schranke = std::exp(lnChanceVerschieden(p.anz102, p.lage, f.a));
+        EXPECT_GE(schranke * (1 + 1e-9), exakt);
+        EXPECT_GT(exakt, 0);
+    }
+    // more rows than combinations: no shuffle passes
+    const GeneratorPlan p = korrigiert(sliderMitStruktur(12, 0), 4);
+    EXPECT_EQ(exakteChance(p.anz102, p.lage, 4), 0);
+    EXPECT_TRUE(std::isinf(lnChanceVerschieden(p.anz102, p.lage, 4)));
+}
+
+TEST(Generator, ReshufflesAreSkippedOnlyWhereNoneCanPass) {
+    auto aussichtslos = [](int a) {
+        const GeneratorPlan p = korrigiert(sliderAlle(12), a);
+        return ummischenAussichtslos(p.anz102, p.lage, a);
+    };
+    // The first count on 13 three-ways where the reshuffles are skipped.
+    int lo = 1000, hi = 99999;
+    ASSERT_FALSE(aussichtslos(lo));
+    ASSERT_TRUE(aussichtslos(hi));
+    while (hi - lo > 1) {
+        const int m = (lo + hi) / 2;
+        (aussichtslos(m) ? hi : lo) = m;
+    }
+    // Below about 13,400 rows a pass is still possible: 30,001 tests at
+    // about e^(-a^2/2u) each are not below 1e-20 together. A bound that
+    // skipped there would change the output; one far above wastes the loop.
+    const double u = ReihenCodes;
+    EXPECT_GT((MaxTry + 1.0) * std::exp(-13400.0 * 13399 / (2 * u)), 1e-20);
+    EXPECT_GE(hi, 13400);
+    EXPECT_LE(hi, 40000);
+
+    // Where passes happen, the loop runs and keeps its random row order.
+    Zufall z(11);
+    const GeneratorLauf l = generatorAusfuehren(generatorPlanen(sliderAlle(12), 1000), z);
+    EXPECT_FALSE(l.aussichtslos);
+    EXPECT_LT(l.tryAnz, 50);
+    EXPECT_EQ(l.doppanz, 0);
+    EXPECT_FALSE(std::is_sorted(l.reihen.begin(), l.reihen.end()));
+}
+
+TEST(Generator, BothPathsKeepTheSignCountsOrFillInTextOrder) {
+    struct Fall {
+        int baenke, zweiwege, a;
+        bool aussichtslos;
+    };
+    for (const Fall& f : {Fall{0, 0, 1000, false}, Fall{5, 0, 200, false}, Fall{3, 2, 300, false},
+                          Fall{8, 0, 200, true}, Fall{0, 0, 40000, true}}) {
+        SCOPED_TRACE(std::to_string(f.baenke) + " bankers, " + std::to_string(f.zweiwege) +
+                     " two-ways, " + std::to_string(f.a) + " rows");
+        Zufall z(static_cast<std::uint64_t>(f.a));
+        const GeneratorPlan p = generatorPlanen(sliderMitStruktur(f.baenke, f.zweiwege), f.a);
+        const GeneratorLauf l = generatorAusfuehren(p, z);
+        EXPECT_EQ(l.aussichtslos, f.aussichtslos);
+        EXPECT_TRUE(verschieden(l.reihen));
+        if (l.doppanz == 0) {
+            ASSERT_EQ(l.reihen.size(), static_cast<std::size_t>(f.a));
+            const ZeichenAnzahl n = zaehlen(l.reihen);
+            for (int g = 1; g <= Spiele; ++g)
+                EXPECT_EQ(n[g], l.anz102[g]) << "game " << g;
+        } else {
+            EXPECT_TRUE(std::is_sorted(l.reihen.begin(), l.reihen.end()));
+            for (const Tippreihe& r : l.reihen)
+                for (int g = 1; g <= Spiele; ++g)
+                    EXPECT_GT(l.anz102[g][r[g - 1]], 0);
+        }
+    }
+}
+
+TEST(Generator, SkippingTheHopelessLoopKeepsTheDistribution) {
+    // 8 bankers and 5 three-ways at 200 rows of 243: no reshuffle ever
+    // passes. The fill step after all 30,001 reshuffles and the fill step
+    // straight after the first shuffle must lose the same number of rows.
+    const int a = 200, laeufe = 60;
+    const GeneratorPlan p = korrigiert(sliderMitStruktur(8, 0), a);
+    ASSERT_TRUE(ummischenAussichtslos(p.anz102, p.lage, a));
+    double summe[2] = {0, 0}, quadrate[2] = {0, 0};
+    Zufall z(21);
+    for (int i = 0; i < laeufe; ++i) {
+        Arbeitsreihen mitSchleife(p, p.anz102, z);
+        ASSERT_TRUE(DoppelPruefen(mitSchleife, z).doppelt);
+        Arbeitsreihen ohne(p, p.anz102, z);
+        const int d[2] = {DoppelteLoeschen(mitSchleife, p.anz102, z).doppanz,
+                          DoppelteLoeschen(ohne, p.anz102, z).doppanz};
+        for (int k = 0; k < 2; ++k) {
+            summe[k] += d[k];
+            quadrate[k] += static_cast<double>(d[k]) * d[k];
+        }
+    }
+    const double mittel0 = summe[0] / laeufe, mittel1 = summe[1] / laeufe;
+    const double varianz =
+        (quadrate[0] / laeufe - mittel0 * mittel0) + (quadrate[1] / laeufe - mittel1 * mittel1);
+    // the difference of the means within five standard errors
+    EXPECT_LT(std::abs(mittel0 - mittel1), 5 * std::sqrt(varianz / laeufe));
+    EXPECT_GT(mittel0, 40); // about 243 * e^(-200/243) rows are lost
 }

@@ -1,3 +1,4 @@
+#include "model/Zufall.h"
 #include "reihen_hilfe.h"
 #include "rows/ReihenDatei.h"
 #include "rows/ReihenText.h"
@@ -233,4 +234,90 @@ TEST_F(Dateien, ReadReplacesTableAndCsvFollowsName) {
     EXPECT_EQ(alleZeilen(t), std::vector<Zellen>{zeichen("1022101120012")});
     EXPECT_TRUE(SpielscheinToGrid(t, schreiben("leer.txt", "")));
     EXPECT_EQ(t.zeilen(), 0);
+}
+
+namespace {
+
+void gleichGelesen(std::string_view bytes, std::string_view name, int spalten = 17) {
+    const ReihenDateiInhalt schnell = reihenDateiLesen(bytes, name, spalten);
+    const ReihenDateiInhalt allgemein = reihenDateiLesenAllgemein(bytes, name, spalten);
+    ASSERT_EQ(schnell.tabelle.zeilen(), allgemein.tabelle.zeilen());
+    for (int r = 1; r <= schnell.tabelle.zeilen(); ++r)
+        for (int c = 0; c < ReihenTabelle::Spalten; ++c)
+            ASSERT_EQ(schnell.tabelle.zelle(r, c), allgemein.tabelle.zelle(r, c))
+                << "row " << r << ", column " << c;
+    EXPECT_EQ(schnell.dateiZeile, allgemein.dateiZeile);
+    EXPECT_EQ(schnell.kodierung, allgemein.kodierung);
+}
+
+} // namespace
+
+TEST(ReihenDatei, UsualLayoutReadsAsTheGeneralReaderReadsIt) {
+    const std::string z = "1,0,2,2,1,0,1,1,2,0,0,1,2";
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        const char* datei;
+    };
+    // clang-format off
+    const Fall faelle[] = {
+        {"CR LF", z + "\r\n" + z + "\r\n", "r.txt"},
+        {"LF, last line open", z + "\n" + z, "r.txt"},
+        {"CR only", z + "\r" + z + "\r", "r.txt"},
+        {"empty lines", "\r\n\n" + z + "\r\n\r\n\r" + z + "\n\n", "r.txt"},
+        {"only line ends", "\r\n\r\n", "r.txt"},
+        {"empty file", "", "r.txt"},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + z + "\r\n", "r.txt"},
+        {"UTF-16 mark", std::string("\xFF\xFE" "1\0,\0" "0\0", 8), "r.txt"},
+        {"semicolons in CSV", "1;0;2;2;1;0;1;1;2;0;0;1;2\r\n", "R.CSV"},
+        {"semicolons in text", "1;0;2;2;1;0;1;1;2;0;0;1;2\r\n", "r.txt"},
+        {"blanks and tabs", "1 0 2 2 1 0 1 1 2 0 0 1 2\n1\t0\t2\t2,1 0,1,1,2,0,0,1,2\n", "r.txt"},
+        {"comma and blank", "1, 0,2,2,1,0,1,1,2,0,0,1,2\n", "r.txt"},
+        {"12 signs", "1,0,2,2,1,0,1,1,2,0,0,1\n" + z + "\n", "r.txt"},
+        {"14 signs", z + ",0\n", "r.txt"},
+        {"trailing comma", z + ",\n", "r.txt"},
+        {"trailing blank", z + " \n", "r.txt"},
+        {"leading blank", " " + z + "\n", "r.txt"},
+        {"not a sign", "1,0,3,2,1,0,1,1,2,0,0,1,2\n", "r.txt"},
+        {"quoted sign", "\"1\",0,2,2,1,0,1,1,2,0,0,1,2\n", "r.txt"},
+        {"further columns", z + ",13,5,\"2.082,3\",x\n", "r.txt"},
+        {"line of blanks", z + "\n   \n" + z + "\n", "r.txt"},
+        {"two adjacent signs", "10,2,2,1,0,1,1,2,0,0,1,2,1\n", "r.txt"},
+        {"Windows-1252", z + "\n\xE4,\x80\n", "r.txt"},
+        {"NUL separator", std::string("1\0") + "0,2,2,1,0,1,1,2,0,0,1,2\n", "r.txt"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        gleichGelesen(f.bytes, f.datei);
+        gleichGelesen(f.bytes, f.datei, 15); // the filter window's width
+        gleichGelesen(f.bytes, f.datei, 13); // fewer game columns than signs
+    }
+}
+
+TEST(ReihenDatei, RandomFilesReadAsTheGeneralReaderReadsThem) {
+    Zufall z(2026);
+    const std::string enden[] = {"\r\n", "\n", "\r", "\r\n\r\n", ""};
+    const std::string trenner[] = {",", ",", ",", ";", " ", "\t"};
+    const std::string stoerung[] = {"", " ", ",", "3", "\"", ";;", "x", "\xE4", ",,", "12"};
+    for (int datei = 0; datei < 300; ++datei) {
+        // mostly the usual layout, in one style per file, now and then disturbed
+        const std::string& ende = enden[z.unter(4)];
+        const std::string& t = trenner[z.unter(6)];
+        const bool gestoert = z.unter(3) == 0;
+        std::string bytes = z.unter(10) == 0 ? "\xEF\xBB\xBF" : "";
+        const std::uint32_t zeilen = z.unter(40);
+        for (std::uint32_t k = 0; k < zeilen; ++k) {
+            for (int g = 0; g < Spiele; ++g) {
+                if (g) bytes += t;
+                bytes += static_cast<char>('0' + z.unter(3));
+            }
+            if (gestoert && z.unter(8) == 0)
+                bytes.insert(z.unter(static_cast<std::uint32_t>(bytes.size()) + 1),
+                             stoerung[z.unter(10)]);
+            bytes += k + 1 < zeilen || z.unter(2) ? ende : enden[4];
+        }
+        SCOPED_TRACE(bytes);
+        gleichGelesen(bytes, z.unter(2) ? "r.csv" : "r.txt");
+    }
 }

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Where the output of ombrelo-cli goes: a write that fails is reported with
+# exit 2, a lack of memory with exit 3; a full system is streamed, in the
+# bytes it always had.
+# Usage: cli_ausgabe_test.sh PATH/TO/ombrelo-cli PATH/TO/tests/data
+. "$(dirname "${BASH_SOURCE[0]}")/hilfe.sh"
+
+reihen="$data/drei-reihen.txt"
+# every command that writes, with arguments that succeed
+befehle=(
+    "generieren --slider $data/drittel.sld --anzahl 72 --seed 1"
+    "generieren --slider $data/dreizehn-baenke.sld --anzahl 5"
+    "vollsystem --slider $data/sieben-baenke-drei-zw-drei-dw.sld"
+    "vollsystem --slider $data/drittel.sld --csv"
+    "vew --slider $data/acht-baenke-fuenf-zw.sld --seed 1"
+    "reihen --reihen $reihen"
+    "reihen --reihen $reihen --csv"
+    "auswerten --reihen $reihen --spieltag $data/beendet.sptag"
+    "quotenfaktor --reihen $reihen --spieltag $data/drittel.sptag"
+    "spieltag $data/drittel.sptag"
+    "--hilfe"
+)
+for args in "${befehle[@]}"; do
+    # shellcheck disable=SC2086
+    "$cli" $args >/dev/null 2>"$tmp/err"
+    check "writes: $args" $?
+    # shellcheck disable=SC2086
+    "$cli" $args >/dev/full 2>"$tmp/err"
+    status=$?
+    check "/dev/full exit 2: $args" $((status != 2))
+    grep -q "Die Ausgabe konnte nicht vollständig geschrieben werden. Auf dem Datenträger ist kein Platz mehr frei." "$tmp/err"
+    check "/dev/full message: $args" $?
+done
+
+# standard output closed
+"$cli" spieltag "$data/drittel.sptag" >&- 2>"$tmp/err"
+check "closed stdout exit 2" $(($? != 2))
+grep -q "Die Standardausgabe ist nicht zum Schreiben geöffnet." "$tmp/err"
+check "closed stdout message" $?
+
+# A full system of 1,594,323 rows (43 MB) is streamed: it runs in less
+# address space than its text takes, in the bytes it had when it was built
+# as a whole (the sums below were taken from that version).
+summe() { md5sum | cut -c1-32; }
+for fall in "drittel.sld||a1514462456bebba9020c47ce79c2b55" \
+    "drittel.sld|--csv|6e8f1d383e7a46276225f393aa337c83" \
+    "sieben-baenke-drei-zw-drei-dw.sld||d2108297466143100ca59f9136163075" \
+    "sieben-baenke-drei-zw-drei-dw.sld|--csv|146d1332d332ed5a27915704c51245b0" \
+    "acht-baenke-fuenf-zw.sld|--csv|f86ac74cc783b06f56f6f3b41117c053"; do
+    IFS='|' read -r datei option erwartet <<<"$fall"
+    # shellcheck disable=SC2086
+    ist=$( (ulimit -v 16384 && "$cli" vollsystem --slider "$data/$datei" $option 2>/dev/null) | summe)
+    check "vollsystem $datei $option: same bytes in 16 MB" $([ "$ist" = "$erwartet" ] && echo 0 || echo 1)
+done
+
+# Not enough memory: exit 3 and a German message, nothing on stdout
+"$cli" vollsystem --slider "$data/drittel.sld" 2>/dev/null >"$tmp/gross.txt"
+(ulimit -v 24000 && "$cli" reihen --reihen "$tmp/gross.txt" >"$tmp/out" 2>"$tmp/err")
+status=$?
+check "out of memory exit 3" $((status != 3))
+check "out of memory no stdout" $(($(wc -c <"$tmp/out") != 0))
+grep -q "Für diese Aufgabe reicht der Arbeitsspeicher nicht aus." "$tmp/err"
+check "out of memory message" $?
+
+ende
