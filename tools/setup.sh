@@ -19,7 +19,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth fonts-dejavu-core locales clang-format
+    xvfb xauth fonts-dejavu-core locales clang-format time
     groff-base desktop-file-utils appstream
 )
 

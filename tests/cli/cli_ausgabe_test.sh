@@ -38,9 +38,12 @@ check "closed stdout exit 2" $(($? != 2))
 grep -q "Die Standardausgabe ist nicht zum Schreiben geöffnet." "$tmp/err"
 check "closed stdout message" $?
 
-# A full system of 1,594,323 rows (43 MB) is streamed: it runs in less
-# address space than its text takes, in the bytes it had when it was built
-# as a whole (the sums below were taken from that version).
+# A full system of 1,594,323 rows (43 MB) is streamed: its peak resident
+# memory stays within 16 MB of what the program takes to start at all (the
+# Qt libraries the picture commands need), in the bytes it had when it was
+# built as a whole (the sums below were taken from that version).
+/usr/bin/time -f %M -o "$tmp/rss0" "$cli" --version >/dev/null
+grundlast=$(cat "$tmp/rss0")
 summe() { md5sum | cut -c1-32; }
 for fall in "drittel.sld||a1514462456bebba9020c47ce79c2b55" \
     "drittel.sld|--csv|6e8f1d383e7a46276225f393aa337c83" \
@@ -49,13 +52,16 @@ for fall in "drittel.sld||a1514462456bebba9020c47ce79c2b55" \
     "acht-baenke-fuenf-zw.sld|--csv|f86ac74cc783b06f56f6f3b41117c053"; do
     IFS='|' read -r datei option erwartet <<<"$fall"
     # shellcheck disable=SC2086
-    ist=$( (ulimit -v 16384 && "$cli" vollsystem --slider "$data/$datei" $option 2>/dev/null) | summe)
-    check "vollsystem $datei $option: same bytes in 16 MB" $([ "$ist" = "$erwartet" ] && echo 0 || echo 1)
+    ist=$(/usr/bin/time -f %M -o "$tmp/rss" "$cli" vollsystem --slider "$data/$datei" $option 2>/dev/null | summe)
+    check "vollsystem $datei $option: same bytes" $([ "$ist" = "$erwartet" ] && echo 0 || echo 1)
+    check "vollsystem $datei $option: within 16 MB" $(($(cat "$tmp/rss") - grundlast > 16384))
 done
 
 # Not enough memory: exit 3 and a German message, nothing on stdout
 "$cli" vollsystem --slider "$data/drittel.sld" 2>/dev/null >"$tmp/gross.txt"
-(ulimit -v 24000 && "$cli" reihen --reihen "$tmp/gross.txt" >"$tmp/out" 2>"$tmp/err")
+# the address space of the libraries (about 80 MB) plus far less than the
+# table of 1,594,323 rows needs
+(ulimit -v 150000 && "$cli" reihen --reihen "$tmp/gross.txt" >"$tmp/out" 2>"$tmp/err")
 status=$?
 check "out of memory exit 3" $((status != 3))
 check "out of memory no stdout" $(($(wc -c <"$tmp/out") != 0))

@@ -267,9 +267,10 @@ void ReihenTabelle::setzeZelle(int r, int c, std::string_view text) {
 }
 
 void ReihenTabelle::setzeZeichenReihe(int r, const std::uint8_t* zeichen) {
-    if (!text_.empty())
+    // a row without odd text (the usual case) costs one look
+    if (text_.zeileHatText(idx(r)))
         for (int g = 1; g <= Spiele; ++g)
-            text_.erase({r, g});
+            text_.setze(idx(r), g, std::nullopt);
     std::copy_n(zeichen, Spiele, z_.begin() + static_cast<std::ptrdiff_t>(idx(r) * Spiele));
 }
 
