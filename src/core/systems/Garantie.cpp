@@ -6,7 +6,7 @@ namespace ombrelo {
 namespace {
 
 int rangIndex(std::uint8_t abstand) {
-    return abstand < Raenge ? abstand : Raenge;
+    return abstand < RangAnzahl ? abstand : RangAnzahl;
 }
 
 RangVerteilung zaehlen(const Abstaende& a, const ZeichenMasken& teil) {
@@ -28,15 +28,15 @@ RangVerteilung garantiePruefen(const ZeichenMasken& struktur, std::span<const Ti
     return zaehlen(a, struktur);
 }
 
-Tendenzen gleichverteilt() {
-    Tendenzen t{};
+Wahrscheinlichkeiten gleichverteilt() {
+    Wahrscheinlichkeiten t{};
     for (int g = 1; g <= Spiele; ++g)
         t[g] = {1.0 / 3, 1.0 / 3, 1.0 / 3};
     return t;
 }
 
-Tendenzen tendenzenAusSpieltag(const TSpieltag& s) {
-    Tendenzen t = gleichverteilt();
+Wahrscheinlichkeiten wahrscheinlichkeitenAusSpieltag(const TSpieltag& s) {
+    Wahrscheinlichkeiten t = gleichverteilt();
     for (int g = 1; g <= Spiele; ++g) {
         double summe = 0;
         bool gueltig = true;
@@ -54,11 +54,11 @@ Tendenzen tendenzenAusSpieltag(const TSpieltag& s) {
 }
 
 Gewinnchancen chancenBerechnen(std::span<const Tippreihe> reihen,
-                               const std::optional<ZeichenMasken>& struktur, const Tendenzen& t,
-                               const Ergebnisse& ergebnisse) {
+                               const std::optional<ZeichenMasken>& struktur,
+                               const Wahrscheinlichkeiten& t, const Ergebnisse& ergebnisse) {
     ZeichenMasken raum = alleZeichen();
     ZeichenMasken teil = struktur ? *struktur : alleZeichen();
-    Tendenzen w = t;
+    Wahrscheinlichkeiten w = t;
     for (int g = 1; g <= Spiele; ++g) {
         if (!istBeendet(ergebnisse[g])) continue;
         const int j = ergebnisse[g].zeichen;
@@ -70,14 +70,14 @@ Gewinnchancen chancenBerechnen(std::span<const Tippreihe> reihen,
     const Abstaende a(raum, reihen);
     c.verteilung = zaehlen(a, teil);
     if (a.leer()) {
-        c.genau[Raenge] = 1;
+        c.genau[RangAnzahl] = 1;
         return c;
     }
     a.jedesAusgangGewichtet(raum, w, [&](std::uint8_t d, double p) {
         c.genau[static_cast<std::size_t>(rangIndex(d))] += p;
     });
     double summe = 0;
-    for (int r = 0; r < Raenge; ++r) {
+    for (int r = 0; r < RangAnzahl; ++r) {
         summe += c.genau[static_cast<std::size_t>(r)];
         c.mindestens[static_cast<std::size_t>(r)] = summe;
     }
@@ -91,7 +91,7 @@ Gewinnchancen chancenBerechnen(std::span<const Tippreihe> reihen,
                 p[k] = p[k] * (1 - q) + p[k - 1] * q;
             p[0] *= 1 - q;
         }
-        for (int rang = 0; rang < Raenge; ++rang)
+        for (int rang = 0; rang < RangAnzahl; ++rang)
             c.gewinnreihen[static_cast<std::size_t>(rang)] += p[Spiele - rang];
     }
     return c;

@@ -178,6 +178,53 @@ std::vector<std::uint32_t> startWoerter(const Raum& raum, int R) {
     return w;
 }
 
+// Greedy: word after word the one that covers the most uncovered words, ties
+// at random. Worth it on small spaces, where it often beats the products.
+std::vector<std::uint32_t> gierig(const Raum& raum, int R, Zufall& zufall) {
+    std::vector<std::uint32_t> woerter(raum.groesse);
+    for (std::uint32_t c = 0; c < raum.groesse; ++c)
+        woerter[c] = raum.wort(c);
+    std::vector<std::uint8_t> gedeckt(raum.groesse, 0);
+    std::uint32_t offen = raum.groesse;
+    auto kugel = [&](std::uint32_t w, auto&& f) {
+        f(raum.code(w));
+        for (int j = 0; j < raum.n; ++j)
+            for (std::uint32_t u = 0; u < raum.radix[j]; ++u) {
+                if (u == Raum::ziffer(w, j)) continue;
+                const std::uint32_t x = Raum::setze(w, j, u);
+                f(raum.code(x));
+                if (R < 2) continue;
+                for (int k = j + 1; k < raum.n; ++k)
+                    for (std::uint32_t t = 0; t < raum.radix[k]; ++t)
+                        if (t != Raum::ziffer(x, k)) f(raum.code(Raum::setze(x, k, t)));
+            }
+    };
+    std::vector<std::uint32_t> code;
+    while (offen > 0) {
+        int bestes = -1, gleich = 0;
+        std::uint32_t wahl = 0;
+        for (std::uint32_t c = 0; c < raum.groesse; ++c) {
+            int n = 0;
+            kugel(woerter[c], [&](std::uint32_t x) { n += !gedeckt[x]; });
+            if (n > bestes) {
+                bestes = n;
+                wahl = c;
+                gleich = 1;
+            } else if (n == bestes && zufall.unter(static_cast<std::uint32_t>(++gleich)) == 0) {
+                wahl = c;
+            }
+        }
+        code.push_back(woerter[wahl]);
+        kugel(woerter[wahl], [&](std::uint32_t x) {
+            if (!gedeckt[x]) {
+                gedeckt[x] = 1;
+                --offen;
+            }
+        });
+    }
+    return code;
+}
+
 // Shared by the workers: the smallest covering found so far.
 struct Bestes {
     std::mutex m;
@@ -244,13 +291,13 @@ public:
     // Tabu search until nothing is uncovered (true), or the steps, the time or
     // a smaller system found elsewhere end it.
     bool suchen(std::uint64_t schritte, Uhr::time_point ende, const std::atomic<bool>& stop,
-                const Bestes& bestes) {
+                const std::atomic<std::size_t>& besteGroesse) {
         std::size_t wenigste = offen_.size();
         const auto M = static_cast<std::uint32_t>(wort_.size());
         for (std::uint64_t s = 0; s < schritte; ++s) {
             if (offen_.empty()) return true;
             if ((s & 127) == 0 && (stop.load(std::memory_order_relaxed) || Uhr::now() >= ende ||
-                                   bestes.groesse.load() <= wort_.size()))
+                                   besteGroesse.load() <= wort_.size()))
                 return false;
             ++iteration_;
             const std::uint32_t ziel =
@@ -293,13 +340,14 @@ public:
             if (gleich == 0) continue;
             aendern(wahlA, wahlI, wahlV);
             tabu_[wahlA * static_cast<std::uint32_t>(raum_.n) + static_cast<std::uint32_t>(wahlI)] =
-                iteration_ + 1 + zufall_.unter(static_cast<std::uint32_t>(raum_.n) + 2);
+                iteration_ + 1 + zufall_.unter(tabuLaenge_);
             wenigste = std::min(wenigste, offen_.size());
         }
         return offen_.empty();
     }
 
     const std::vector<std::uint32_t>& woerter() const { return wort_; }
+    void tabuLaenge(std::uint32_t n) { tabuLaenge_ = std::max(1u, n); }
 
 private:
     // f(code, distance, digit at coordinate i) for every word within R of w
@@ -394,6 +442,7 @@ private:
     std::vector<std::uint32_t> wort_, code_;
     std::vector<std::uint64_t> tabu_;
     std::uint64_t iteration_ = 0;
+    std::uint32_t tabuLaenge_ = 4;
 };
 
 std::vector<Tippreihe> alsReihen(const Raum& raum, const std::vector<std::uint32_t>& woerter) {
@@ -429,7 +478,11 @@ SystemErgebnis systemSuchen(const SystemAuftrag& auftrag, const std::atomic<bool
     const auto beginn = Uhr::now();
     const auto ende = beginn + std::chrono::duration_cast<Uhr::duration>(
                                    std::chrono::duration<double>(std::max(0.0, auftrag.sekunden)));
-    const std::vector<std::uint32_t> start = startWoerter(raum, R);
+    std::vector<std::uint32_t> start = startWoerter(raum, R);
+    if (raum.groesse <= 5000) {
+        Zufall zufall(auftrag.seed);
+        if (auto g = gierig(raum, R, zufall); g.size() < start.size()) start = std::move(g);
+    }
 
     Bestes bestes;
     bestes.woerter = start;
@@ -443,8 +496,7 @@ SystemErgebnis systemSuchen(const SystemAuftrag& auftrag, const std::atomic<bool
     };
     melden(start.size());
 
-    auto arbeiter = [&](unsigned t) {
-        Suche suche(raum, R, auftrag.seed * 1000003u + t + 1);
+    auto arbeiten = [&](auto& suche, std::uint64_t schritte) {
         std::vector<std::uint32_t> eigene;
         while (!stop.load() && Uhr::now() < ende) {
             {
@@ -454,8 +506,8 @@ SystemErgebnis systemSuchen(const SystemAuftrag& auftrag, const std::atomic<bool
             if (eigene.size() <= std::max<std::size_t>(1, schranke)) return;
             suche.laden(eigene);
             suche.entferneEinen();
-            // a few hundred thousand steps, then a fresh start from the best
-            if (!suche.suchen(400000, ende, stop, bestes)) continue;
+            // a bounded descent, then a fresh start from the best
+            if (!suche.suchen(schritte, ende, stop, bestes.groesse)) continue;
             const std::lock_guard<std::mutex> lock(bestes.m);
             if (suche.woerter().size() < bestes.woerter.size()) {
                 bestes.woerter = suche.woerter();
@@ -463,6 +515,12 @@ SystemErgebnis systemSuchen(const SystemAuftrag& auftrag, const std::atomic<bool
                 melden(bestes.woerter.size());
             }
         }
+    };
+    auto arbeiter = [&](unsigned t) {
+        Suche suche(raum, R, auftrag.seed * 1000003u + t + 1);
+        suche.tabuLaenge(auftrag.tabuLaenge ? auftrag.tabuLaenge
+                                            : static_cast<std::uint32_t>(raum.n) + 2);
+        arbeiten(suche, auftrag.schritte);
     };
     const unsigned n =
         auftrag.threads ? auftrag.threads : std::max(1u, std::thread::hardware_concurrency());
@@ -474,8 +532,7 @@ SystemErgebnis systemSuchen(const SystemAuftrag& auftrag, const std::atomic<bool
     ergebnis.gestoppt = stop.load();
 
     // nothing leaves without the exhaustive check; the start is the fallback
-    const std::vector<std::uint32_t>& gefunden = bestes.woerter;
-    for (const auto* woerter : {&gefunden, &start}) {
+    for (const std::vector<std::uint32_t>* woerter : {&bestes.woerter, &start}) {
         std::vector<Tippreihe> reihen = alsReihen(raum, *woerter);
         const int g = garantiePruefen(auftrag.struktur, reihen).garantie;
         if (g >= auftrag.garantie) {

@@ -20,6 +20,11 @@ struct SystemAuftrag {
     double sekunden = 10;     // time budget
     unsigned threads = 0;     // 0: every core
     std::uint64_t seed = 0;
+    // tuning: a changed sign of a row stays for up to this many steps (0:
+    // the open games + 2); a descent that has not covered everything after
+    // this many steps starts again from the best
+    std::uint32_t tabuLaenge = 0;
+    std::uint64_t schritte = 400000;
 };
 
 struct SystemFortschritt {

@@ -48,7 +48,7 @@ RangVerteilung vonHand(const ZeichenMasken& m, const std::vector<Tippreihe>& rei
     int schlechtester = 0;
     for (const Tippreihe& o : ausgaenge(m)) {
         const int d = besterAbstand(o, reihen);
-        ++v.ausgaenge[static_cast<std::size_t>(std::min(d, Raenge))];
+        ++v.ausgaenge[static_cast<std::size_t>(std::min(d, RangAnzahl))];
         schlechtester = std::max(schlechtester, d);
     }
     v.garantie = Spiele - schlechtester;
@@ -149,7 +149,7 @@ TEST(Chancen, GleichDerAufzaehlungMitZufallsTendenzen) {
     for (int fall = 0; fall < 12; ++fall) {
         // seven finished games leave at most 3^6 outcomes to enumerate
         Ergebnisse e{};
-        Tendenzen t = gleichverteilt();
+        Wahrscheinlichkeiten t = gleichverteilt();
         for (int g = 1; g <= Spiele; ++g) {
             const double a = 1 + z.unter(100), b = z.unter(100), c = 1 + z.unter(100);
             t[g] = {a / (a + b + c), b / (a + b + c), c / (a + b + c)};
@@ -167,22 +167,22 @@ TEST(Chancen, GleichDerAufzaehlungMitZufallsTendenzen) {
         ZeichenMasken raum = alleZeichen(), teil = mitStruktur ? m : alleZeichen();
         for (int g = 1; g <= 7; ++g)
             raum[g] = teil[g] = static_cast<std::uint8_t>(1u << e[g].zeichen);
-        std::array<double, Raenge + 1> genau{};
-        std::array<double, Raenge> gewinnreihen{};
+        std::array<double, RangAnzahl + 1> genau{};
+        std::array<double, RangAnzahl> gewinnreihen{};
         for (const Tippreihe& o : ausgaenge(raum)) {
             double p = 1;
             for (int g = 8; g <= Spiele; ++g)
                 p *= t[g][o[g - 1]];
-            genau[static_cast<std::size_t>(std::min(besterAbstand(o, reihen), Raenge))] += p;
+            genau[static_cast<std::size_t>(std::min(besterAbstand(o, reihen), RangAnzahl))] += p;
             for (const Tippreihe& r : reihen)
-                if (abstand(o, r) < Raenge)
+                if (abstand(o, r) < RangAnzahl)
                     gewinnreihen[static_cast<std::size_t>(abstand(o, r))] += p;
         }
         const RangVerteilung erwartet = vonHand(teil, reihen);
         EXPECT_EQ(c.verteilung.ausgaenge, erwartet.ausgaenge) << "Fall " << fall;
         EXPECT_EQ(c.verteilung.garantie, erwartet.garantie) << "Fall " << fall;
         double summe = 0;
-        for (int r = 0; r < Raenge; ++r) {
+        for (int r = 0; r < RangAnzahl; ++r) {
             summe += genau[static_cast<std::size_t>(r)];
             EXPECT_NEAR(c.genau[static_cast<std::size_t>(r)], genau[static_cast<std::size_t>(r)],
                         1e-12);
@@ -190,7 +190,7 @@ TEST(Chancen, GleichDerAufzaehlungMitZufallsTendenzen) {
             EXPECT_NEAR(c.gewinnreihen[static_cast<std::size_t>(r)],
                         gewinnreihen[static_cast<std::size_t>(r)], 1e-12);
         }
-        EXPECT_NEAR(c.genau[Raenge], genau[Raenge], 1e-12);
+        EXPECT_NEAR(c.genau[RangAnzahl], genau[RangAnzahl], 1e-12);
     }
 }
 
@@ -207,7 +207,7 @@ TEST(Chancen, OhneSpieltagDrittelUndNormierteTendenzen) {
         s.tendenz[g] = {0, 50, 30, 20};
     s.tendenz[2] = {0, 0, 0, 0};  // nothing known: a third each
     s.tendenz[3] = {0, -5, 3, 2}; // broken: a third each
-    const Tendenzen t = tendenzenAusSpieltag(s);
+    const Wahrscheinlichkeiten t = wahrscheinlichkeitenAusSpieltag(s);
     EXPECT_DOUBLE_EQ(t[1][1], 0.5); // "1" is sign index 1
     EXPECT_DOUBLE_EQ(t[1][0], 0.3);
     EXPECT_DOUBLE_EQ(t[1][2], 0.2);
