@@ -80,5 +80,7 @@ int reihen(const std::vector<std::string>& args, Umgebung& u);
 int auswerten(const std::vector<std::string>& args, Umgebung& u);
 int quotenfaktor(const std::vector<std::string>& args, Umgebung& u);
 int spieltag(const std::vector<std::string>& args, Umgebung& u);
+int eigenesSystem(const std::vector<std::string>& args, Umgebung& u);
+int chancen(const std::vector<std::string>& args, Umgebung& u);
 
 } // namespace ombrelo::cli
