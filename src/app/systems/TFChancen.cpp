@@ -67,6 +67,9 @@ void ChancenBalken::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0x6F, 0x6F, 0x6F));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     if (!chancen_) return;
+    p.setPen(QColor(0x6F, 0x6F, 0x6F));
+    p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignTop | Qt::AlignLeft,
+               QStringLiteral("genau dieser Rang, logarithmisch (0,00000001 % bis 100 %)"));
     // 10^-8 % .. 100 % over the height
     const QRect flaeche = rect().adjusted(12, 22, -12, -22);
     const int breite = flaeche.width() / RangAnzahl;
