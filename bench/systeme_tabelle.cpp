@@ -1,5 +1,5 @@
 // Row counts the system search reaches per structure within its budget:
-//   systeme_tabelle [seconds per structure] [threads] [Z D [tabu steps]]
+//   systeme_tabelle [seconds per structure] [threads] [tabu noise randomstarts steps [Z D]]
 // Prints one line per structure: two-ways, three-ways, VEW rows, found rows,
 // proven guarantee.
 
@@ -26,6 +26,11 @@ ZeichenMasken struktur(int Z, int D) {
 int main(int argc, char** argv) {
     const double sekunden = argc > 1 ? std::atof(argv[1]) : 10;
     const unsigned threads = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 0;
+    SystemAuftrag vorgabe;
+    if (argc > 3) vorgabe.tabuLaenge = static_cast<std::uint32_t>(std::atoi(argv[3]));
+    if (argc > 4) vorgabe.rauschen = static_cast<std::uint32_t>(std::atoi(argv[4]));
+    if (argc > 5) vorgabe.zufallsStarts = std::atoi(argv[5]) != 0;
+    if (argc > 6) vorgabe.schritte = static_cast<std::uint64_t>(std::atoll(argv[6]));
     struct Fall {
         int Z, D, vew;
     };
@@ -33,24 +38,19 @@ int main(int argc, char** argv) {
     for (int l = 1; l <= VEWAnzahl; ++l)
         faelle.push_back({VEW[l].ZW, VEW[l].DW, VEW[l].TR});
     // optional: only the structure with Z two-ways and D three-ways
-    if (argc > 4)
-        faelle = {{std::atoi(argv[3]), std::atoi(argv[4]),
-                   vewPassend(std::atoi(argv[3]), std::atoi(argv[4]))
-                       ? VEW[vewPassend(std::atoi(argv[3]), std::atoi(argv[4]))].TR
-                       : 0}};
-    const std::uint32_t tabu = argc > 5 ? static_cast<std::uint32_t>(std::atoi(argv[5])) : 0;
-    const std::uint64_t schritte =
-        argc > 6 ? static_cast<std::uint64_t>(std::atoll(argv[6])) : 400000;
+    if (argc > 8) {
+        const int Z = std::atoi(argv[7]), D = std::atoi(argv[8]);
+        const int l = vewPassend(Z, D);
+        faelle = {{Z, D, l ? VEW[l].TR : 0}};
+    }
     std::size_t summe = 0, summeVew = 0;
     std::printf("ZW;DW;VEW;gefunden;Garantie\n");
     for (const Fall& f : faelle) {
-        SystemAuftrag a;
+        SystemAuftrag a = vorgabe;
         a.struktur = struktur(f.Z, f.D);
         a.sekunden = sekunden;
         a.threads = threads;
         a.seed = 1;
-        a.tabuLaenge = tabu;
-        a.schritte = schritte;
         const std::atomic<bool> stop{false};
         const SystemErgebnis e = systemSuchen(a, stop);
         summe += e.reihen.size();

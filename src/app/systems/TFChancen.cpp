@@ -230,6 +230,7 @@ void TFChancen::neuBerechnen() {
     e.w = sp ? wahrscheinlichkeitenAusSpieltag(*sp) : gleichverteilt();
     e.ergebnisse = anbindung_.ergebnisse();
     laufend_ = e;
+    rechnet_ = true;
     watcher_.setFuture(QtConcurrent::run([e = std::move(e)] {
         return chancenBerechnen(e.reihen, e.mitStruktur ? std::optional(e.struktur) : std::nullopt,
                                 e.w, e.ergebnisse);
@@ -237,6 +238,7 @@ void TFChancen::neuBerechnen() {
 }
 
 void TFChancen::fertig() {
+    rechnet_ = false;
     chancen_ = watcher_.result();
     if (laufend_.reihen.empty()) chancen_.reset();
     zeigen();

@@ -42,7 +42,8 @@ public:
     TFChancen(Dialoge& dialoge, SystemeAnbindung anbindung, QWidget* eltern = nullptr);
     ~TFChancen() override;
 
-    bool rechnet() const { return watcher_.isRunning(); }
+    // from the start of a computation until its figures are shown
+    bool rechnet() const { return rechnet_; }
     const std::optional<Gewinnchancen>& chancen() const { return chancen_; }
 
 public Q_SLOTS:
@@ -81,6 +82,7 @@ private:
     QFutureWatcher<Gewinnchancen> watcher_;
     std::uint64_t berechnet_ = 0; // kennung() of the figures shown or in work
     bool nochmal_ = false;
+    bool rechnet_ = false;
     Eingaben laufend_;
     std::optional<Gewinnchancen> chancen_;
 };

@@ -180,7 +180,7 @@ void TFSystem::BSuchenClick() {
     a.garantie = RBGarantie11->isChecked() ? 11 : 12;
     a.sekunden = SESekunden->value();
     a.seed = Zufall().naechste();
-    gesucht_ = a.struktur;
+    sucht_ = true;
     budgetSekunden_ = SESekunden->value();
     stop_ = false;
     beste_ = 0;
@@ -212,6 +212,7 @@ void TFSystem::fortschrittZeigen() {
 
 void TFSystem::sucheFertig() {
     uhr_->stop();
+    sucht_ = false;
     const SystemErgebnis e = watcher_.result();
     BSuchen->setEnabled(true);
     BStopp->setEnabled(false);

@@ -32,7 +32,8 @@ public:
     void BSuchenClick();
     void BStoppClick();
     void BTabelleClick();
-    bool sucht() const { return watcher_.isRunning(); }
+    // from "Suchen" until the result is shown
+    bool sucht() const { return sucht_; }
     const std::vector<Tippreihe>& gefunden() const { return gefunden_; }
 
     // the structure of the sliders as it is now
@@ -62,10 +63,10 @@ private:
 
     QFutureWatcher<SystemErgebnis> watcher_;
     std::atomic<bool> stop_{false};
+    bool sucht_ = false;
     std::atomic<std::size_t> beste_{0};
     QElapsedTimer laufzeit_;
     int budgetSekunden_ = 0;
-    ZeichenMasken gesucht_{};
     std::vector<Tippreihe> gefunden_;
 };
 

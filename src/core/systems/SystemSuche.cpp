@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace ombrelo {
@@ -305,6 +306,8 @@ public:
             int bestesDelta = INT_MAX, gleich = 0;
             std::uint32_t wahlA = 0, wahlV = 0;
             int wahlI = 0;
+            // now and then any step that covers the word, to leave a valley
+            const bool irgendeiner = zufall_.unter(1000) < rauschen_;
             for (std::uint32_t a = 0; a < M; ++a) {
                 const std::uint32_t x = wort_[a] ^ ziel;
                 std::uint32_t nz = (x | (x >> 1)) & 0x55555555u;
@@ -317,11 +320,12 @@ public:
                     const auto neu = static_cast<std::uint32_t>(
                         code_[a] + (static_cast<std::int64_t>(v) - alt) * raum_.schritt[i]);
                     if (platz_[neu] >= 0) continue;
-                    const int d = delta(a, i, v);
+                    const int d = irgendeiner ? 0 : delta(a, i, v);
                     const bool tabu = tabu_[a * static_cast<std::uint32_t>(raum_.n) +
                                             static_cast<std::uint32_t>(i)] > iteration_;
-                    if (tabu && !(static_cast<std::int64_t>(offen_.size()) + d <
-                                  static_cast<std::int64_t>(wenigste)))
+                    if (!irgendeiner && tabu &&
+                        !(static_cast<std::int64_t>(offen_.size()) + d <
+                          static_cast<std::int64_t>(wenigste)))
                         continue;
                     if (d < bestesDelta) {
                         bestesDelta = d;
@@ -348,6 +352,7 @@ public:
 
     const std::vector<std::uint32_t>& woerter() const { return wort_; }
     void tabuLaenge(std::uint32_t n) { tabuLaenge_ = std::max(1u, n); }
+    void rauschen(std::uint32_t promille) { rauschen_ = promille; }
 
 private:
     // f(code, distance, digit at coordinate i) for every word within R of w
@@ -443,6 +448,7 @@ private:
     std::vector<std::uint64_t> tabu_;
     std::uint64_t iteration_ = 0;
     std::uint32_t tabuLaenge_ = 4;
+    std::uint32_t rauschen_ = 0;
 };
 
 std::vector<Tippreihe> alsReihen(const Raum& raum, const std::vector<std::uint32_t>& woerter) {
@@ -496,7 +502,10 @@ SystemErgebnis systemSuchen(const SystemAuftrag& auftrag, const std::atomic<bool
     };
     melden(start.size());
 
-    auto arbeiten = [&](auto& suche, std::uint64_t schritte) {
+    // A worker either shrinks the best system by one row, or (zufaellig)
+    // starts from as many random rows as that would leave, which escapes the
+    // rigid product constructions.
+    auto arbeiten = [&](auto& suche, std::uint64_t schritte, Zufall* zufaellig) {
         std::vector<std::uint32_t> eigene;
         while (!stop.load() && Uhr::now() < ende) {
             {
@@ -504,8 +513,19 @@ SystemErgebnis systemSuchen(const SystemAuftrag& auftrag, const std::atomic<bool
                 eigene = bestes.woerter;
             }
             if (eigene.size() <= std::max<std::size_t>(1, schranke)) return;
-            suche.laden(eigene);
-            suche.entferneEinen();
+            if (zufaellig) {
+                std::set<std::uint32_t> neu;
+                while (neu.size() + 1 < eigene.size()) {
+                    std::uint32_t w = 0;
+                    for (int i = 0; i < raum.n; ++i)
+                        w = Raum::setze(w, i, zufaellig->unter(raum.radix[i]));
+                    neu.insert(w);
+                }
+                suche.laden({neu.begin(), neu.end()});
+            } else {
+                suche.laden(eigene);
+                suche.entferneEinen();
+            }
             // a bounded descent, then a fresh start from the best
             if (!suche.suchen(schritte, ende, stop, bestes.groesse)) continue;
             const std::lock_guard<std::mutex> lock(bestes.m);
@@ -520,7 +540,9 @@ SystemErgebnis systemSuchen(const SystemAuftrag& auftrag, const std::atomic<bool
         Suche suche(raum, R, auftrag.seed * 1000003u + t + 1);
         suche.tabuLaenge(auftrag.tabuLaenge ? auftrag.tabuLaenge
                                             : static_cast<std::uint32_t>(raum.n) + 2);
-        arbeiten(suche, auftrag.schritte);
+        suche.rauschen(auftrag.rauschen);
+        Zufall z(auftrag.seed + 7919u * (t + 1));
+        arbeiten(suche, auftrag.schritte, t % 2 == 1 && auftrag.zufallsStarts ? &z : nullptr);
     };
     const unsigned n =
         auftrag.threads ? auftrag.threads : std::max(1u, std::thread::hardware_concurrency());

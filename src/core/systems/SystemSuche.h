@@ -20,11 +20,15 @@ struct SystemAuftrag {
     double sekunden = 10;     // time budget
     unsigned threads = 0;     // 0: every core
     std::uint64_t seed = 0;
-    // tuning: a changed sign of a row stays for up to this many steps (0:
-    // the open games + 2); a descent that has not covered everything after
-    // this many steps starts again from the best
-    std::uint32_t tabuLaenge = 0;
+    // Tuning, measured on the VEW structures: a changed sign of a row stays
+    // for up to this many steps (0: the open games + 2); a descent that has
+    // not covered everything after this many steps starts again; so many per
+    // mille of the steps take any step that covers the chosen outcome; every
+    // other worker starts from random rows instead of the best system.
+    std::uint32_t tabuLaenge = 2;
     std::uint64_t schritte = 400000;
+    std::uint32_t rauschen = 30;
+    bool zufallsStarts = true;
 };
 
 struct SystemFortschritt {
