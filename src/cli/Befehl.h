@@ -103,5 +103,7 @@ int fusion(const std::vector<std::string>& args, Umgebung& u);
 int doppelte(const std::vector<std::string>& args, Umgebung& u);
 int filtern(const std::vector<std::string>& args, Umgebung& u);
 int abbild(const std::vector<std::string>& args, Umgebung& u);
+int eigenesSystem(const std::vector<std::string>& args, Umgebung& u);
+int chancen(const std::vector<std::string>& args, Umgebung& u);
 
 } // namespace ombrelo::cli

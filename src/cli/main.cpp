@@ -73,6 +73,22 @@ const char* const Hilfe =
     "      ohne Angabe 100). Mit --text statt --jpeg: je Spiel Nummer, Anstoß,\n"
     "      Heim, Gast, die Anzahlen für 1, 0 und 2 und die Farbe (#RRGGBB),\n"
     "      danach die Zeilen \"Bänke: \", \"ZW: \", \"DW: \" und \"Spieltag: \".\n"
+    "  system --slider DATEI.sld [--garantie 12|11] [--sekunden S] [--seed S]\n"
+    "         [--csv]\n"
+    "      Sucht S Sekunden lang (ohne Angabe 10) ein eigenes System mit\n"
+    "      möglichst wenigen Tippreihen für die Struktur der Datei, das 12\n"
+    "      (oder 11) Richtige garantiert, wenn alle Ergebnisse in der Struktur\n"
+    "      liegen. Anzahl und geprüfte Garantie gehen auf die\n"
+    "      Standardfehlerausgabe.\n"
+    "  chancen --reihen DATEI [--slider DATEI.sld] [--spieltag DATEI.sptag]\n"
+    "      Mit --slider zuerst \"Garantie;N\": so viele Richtige erreicht eine\n"
+    "      der Reihen bei jedem Ausgang in der Struktur mindestens. Dann je\n"
+    "      Rang I bis IV \"Rang;Ausgänge;Wahrscheinlichkeit;Gewinnreihen\": die\n"
+    "      Ausgänge, deren beste Reihe genau diesen Rang hat, die\n"
+    "      Wahrscheinlichkeit dafür in Prozent nach den Tendenzen des\n"
+    "      Spieltags (ohne Spieltag je ein Drittel) und die erwartete Zahl der\n"
+    "      Reihen mit genau diesem Rang. Beendete Spiele zählen mit ihrem\n"
+    "      Ergebnis.\n"
     "\n"
     "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe, mit\n"
     "--csv als CSV-Datei (\";\" statt \",\" zwischen den Tippzeichen);\n"
@@ -139,6 +155,10 @@ int main(int argc, char** argv) {
             status = filtern(args, u);
         else if (befehl == "abbild")
             status = abbild(args, u);
+        else if (befehl == "system")
+            status = eigenesSystem(args, u);
+        else if (befehl == "chancen")
+            status = chancen(args, u);
         else
             throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         aus.abschliessen();

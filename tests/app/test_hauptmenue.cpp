@@ -142,6 +142,8 @@ void TestHauptmenue::alleMenuepunkte() {
         "&Tippreihen/Tippreihen &generieren",
         "&Tippreihen/Tippreihen als &Vollsystem generieren",
         "&Tippreihen/Tippreihen aus VE&W-System generieren",
+        "&Tippreihen/Eigenes S&ystem suchen...",
+        "&Tippreihen/Gewinnc&hancen...",
         "&Tippreihen/-",
         "&Tippreihen/Tippreihen &einlesen...",
         "&Tippreihen/Zwischenablage e&inlesen",

@@ -19,6 +19,8 @@ constexpr Eintrag Seiten[] = {
     {Hilfe::Hauptfenster, "hauptfenster.html"},
     {Hilfe::Download, "download.html"},
     {Hilfe::Spezial, "spezial.html"},
+    {Hilfe::EigenesSystem, "eigenes-system.html"},
+    {Hilfe::Gewinnchancen, "gewinnchancen.html"},
     {Hilfe::Filter, "filter.html"},
     {Hilfe::Fusion, "fusion.html"},
     {0, "abbild.html"},

@@ -20,6 +20,8 @@ inline constexpr int Scheinformat = 1130;
 inline constexpr int Druck = 1140;
 inline constexpr int Spezial = 1170;
 inline constexpr int SpieltagEdit = 1015;
+inline constexpr int EigenesSystem = 1180;
+inline constexpr int Gewinnchancen = 1190;
 } // namespace Hilfe
 
 struct HilfeSeite {

@@ -42,6 +42,7 @@ class TFfrAnzeigeGew;
 class TFFilter;
 class VerteilungsModell;
 class ZellstilDelegate;
+struct SystemeAnbindung;
 
 class TFMain : public QMainWindow {
     Q_OBJECT
@@ -67,6 +68,10 @@ public:
     void Restarbeiten(int n);
     // finishing steps after G1 was filled from a file or a system
     void RestarbeitenA(bool auswerten);
+
+    // Own systems and win chances (TFMain_EigeneSysteme.cpp)
+    void FSystemClick();
+    void FChancenClick();
 
     // Row files, CSV and the clipboard (TFMain_Reihendateien.cpp)
     void BOpen1Click();
@@ -147,6 +152,8 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    // what the windows of own systems and win chances take from here
+    SystemeAnbindung systemeAnbindung();
     // construction (TFMain.cpp)
     QWidget* linkeSpalteBauen();
     QWidget* rechteSpalteBauen();

@@ -152,6 +152,8 @@ void TFMain::menueBauen() {
     punkt(reihen, "Tippreihen &generieren", &TFMain::BGenerierClick, BGenerier);
     punkt(reihen, "Tippreihen als &Vollsystem generieren", &TFMain::BVollClick, BVoll);
     punkt(reihen, "Tippreihen aus VE&W-System generieren", &TFMain::BVEWClick, BVEW);
+    punkt(reihen, "Eigenes S&ystem suchen...", &TFMain::FSystemClick, nullptr);
+    punkt(reihen, "Gewinnc&hancen...", &TFMain::FChancenClick, nullptr);
     reihen->addSeparator();
     punkt(reihen, "Tippreihen &einlesen...", &TFMain::BOpen1Click, BOpen1);
     punkt(reihen, "Zwischenablage e&inlesen", &TFMain::BPasteClick, BPaste);
