@@ -43,7 +43,7 @@ int chancen(const std::vector<std::string>& args, Umgebung& u) {
     if (struktur) u.aus << "Garantie;" << c.verteilung.garantie << '\n';
     static constexpr const char* Namen[RangAnzahl] = {"I", "II", "III", "IV"};
     for (std::size_t r = 0; r < RangAnzahl; ++r)
-        u.aus << Namen[r] << ';' << c.verteilung.ausgaenge[r] << ';'
+        u.aus << Namen[r] << ';' << static_cast<std::int64_t>(c.verteilung.ausgaenge[r]) << ';'
               << formatDezimal(c.genau[r] * 100, 6) << ';' << formatDezimal(c.gewinnreihen[r], 6)
               << '\n';
     return 0;

@@ -27,9 +27,8 @@ int eigenesSystem(const std::vector<std::string>& args, Umgebung& u) {
                                 "einmal ab.");
         a.garantie = std::stoi(g);
     }
-    a.sekunden = o.hat("--sekunden") ? static_cast<double>(o.zahl("--sekunden", 0)) : 10.0;
-    a.seed =
-        o.hat("--seed") ? static_cast<std::uint64_t>(o.zahl("--seed", 0)) : Zufall().naechste();
+    a.sekunden = o.hat("--sekunden") ? static_cast<double>(o.zahl("--sekunden", 0, 86400)) : 10.0;
+    a.seed = o.hat("--seed") ? o.zahl("--seed", 0, UINT64_MAX) : Zufall().naechste();
     const std::atomic<bool> stop{false};
     const SystemErgebnis e = systemSuchen(a, stop);
     if (e.reihen.empty())
