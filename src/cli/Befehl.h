@@ -81,5 +81,7 @@ int auswerten(const std::vector<std::string>& args, Umgebung& u);
 int quotenfaktor(const std::vector<std::string>& args, Umgebung& u);
 int spieltag(const std::vector<std::string>& args, Umgebung& u);
 int spieltagErstellen(const std::vector<std::string>& args, Umgebung& u);
+int herunterladen(const std::vector<std::string>& args, Umgebung& u);
+int neuigkeiten(const std::vector<std::string>& args, Umgebung& u);
 
 } // namespace ombrelo::cli

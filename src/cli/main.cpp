@@ -47,6 +47,16 @@ const char* const Hilfe =
     "      Schreibt eine Spieltag-Datei aus einer CSV-Datei mit dem Datum, den\n"
     "      Paarungen, Anstoßzeiten und Quoten der 13 Spiele (Aufbau im README).\n"
     "      Bei einem Fehler wird keine Datei geschrieben.\n"
+    "  herunterladen --datum TT.MM.JJJJ [--ordner ORDNER]\n"
+    "      Lädt den Spieltag des Samstags vom Download-Server in den\n"
+    "      Spieltag-Ordner (oder ORDNER), wie \"Spieltag abrufen\" im Programm.\n"
+    "      Das Datum muss ein Samstag der Liste des Programms sein (vom\n"
+    "      13.03.2021 bis zum kommenden Samstag). Exit-Status 3, wenn der\n"
+    "      Server keine Daten hat oder nicht erreichbar ist.\n"
+    "  neuigkeiten\n"
+    "      Prüft wie \"Ich prüfe...\" im Programm, ob es eine andere\n"
+    "      Programmversion gibt, und gibt die installierte und die aktuelle\n"
+    "      Version aus. Exit-Status 3, wenn die Prüfung nicht klappt.\n"
     "\n"
     "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe, mit\n"
     "--csv als CSV-Datei (\";\" statt \",\" zwischen den Tippzeichen);\n"
@@ -57,7 +67,9 @@ const char* const Hilfe =
     "--original wirkt wie \"Originalabwicklung\": die Spalten des Systems gehen\n"
     "in der Reihenfolge der Spiele an die Spiele, sonst in zufälliger Reihenfolge.\n"
     "\n"
-    "Exit-Status: 0 Erfolg, 2 fehlerhafte Eingabe.\n";
+    "Exit-Status: 0 Erfolg, 2 fehlerhafte Eingabe, 3 keine Daten vom Server.\n"
+    "Der Download-Server steht in der Datei optionen.ini im Abschnitt \"Online\"\n"
+    "unter \"Server\"; die Umgebungsvariable OMBRELO_SERVER hat Vorrang.\n";
 
 } // namespace
 
@@ -96,6 +108,10 @@ int main(int argc, char** argv) {
             status = spieltag(args, u);
         else if (befehl == "spieltag-erstellen")
             status = spieltagErstellen(args, u);
+        else if (befehl == "herunterladen")
+            status = herunterladen(args, u);
+        else if (befehl == "neuigkeiten")
+            status = neuigkeiten(args, u);
         else
             throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         std::cout << aus.str() << std::flush;
