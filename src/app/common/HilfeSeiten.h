@@ -20,6 +20,8 @@ inline constexpr int Scheinformat = 1130;
 inline constexpr int Druck = 1140;
 inline constexpr int Spezial = 1170;
 inline constexpr int SpieltagEdit = 1015;
+// its own page: 1100 is the workbench page
+inline constexpr int Update = 1105;
 } // namespace Hilfe
 
 struct HilfeSeite {

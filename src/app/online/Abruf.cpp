@@ -13,6 +13,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <utility>
+
 namespace ombrelo {
 
 QString serverAdresse() {
@@ -72,6 +74,18 @@ bool Abruf::holen(const QUrl& url, const QString& ziel, Fertig fertig) {
     return true;
 }
 
+bool Abruf::holenText(const QUrl& url,
+                      std::function<void(const std::optional<QByteArray>&)> fertig) {
+    if (laeuft()) return false;
+    url_ = url;
+    textFertig_ = std::move(fertig);
+    text_.clear();
+    schritt_ = Schritt::Text;
+    senke_ = nullptr;
+    anfragen();
+    return true;
+}
+
 Abruf::Ergebnis Abruf::holenUndWarten(const QUrl& url, const QString& ziel) {
     Ergebnis ergebnis;
     QEventLoop schleife;
@@ -100,6 +114,10 @@ void Abruf::anfragen() {
 void Abruf::gelesen() {
     const QByteArray daten = antwort_->readAll();
     bytes_ += daten.size();
+    if (schritt_ == Schritt::Text) {
+        text_ += daten;
+        return;
+    }
     if (!schreibfehler_ && senke_->write(daten) != daten.size()) schreibfehler_ = true;
 }
 
@@ -112,6 +130,14 @@ void Abruf::beendet() {
     antwort->deleteLater();
     antwort_ = nullptr;
 
+    if (schritt_ == Schritt::Text) {
+        schritt_ = Schritt::Ruht;
+        auto fertig = std::move(textFertig_);
+        textFertig_ = nullptr;
+        const QByteArray text = std::exchange(text_, {});
+        if (fertig) fertig(gut ? std::optional<QByteArray>(text) : std::nullopt);
+        return;
+    }
     if (schritt_ == Schritt::Pruefen) {
         temp_.reset(); // removes the temporary file
         if (!gut) return abschliessen({Ausgang::KeineDaten, {}});

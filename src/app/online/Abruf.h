@@ -7,6 +7,7 @@
 // an existing file whole. An answer counts only with a 2xx status and more
 // than 3 bytes.
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -58,11 +60,15 @@ public:
     // (false, fertig is not called) while a transfer runs.
     bool holen(const QUrl& url, const QString& ziel, Fertig fertig);
 
+    // One fetch into memory, for a page to show: the body of a 2xx answer,
+    // nothing on failure. Refused like holen while a transfer runs.
+    bool holenText(const QUrl& url, std::function<void(const std::optional<QByteArray>&)> fertig);
+
     // holen, waiting in a local event loop: for the command-line program
     Ergebnis holenUndWarten(const QUrl& url, const QString& ziel);
 
 private:
-    enum class Schritt { Ruht, Pruefen, Laden };
+    enum class Schritt { Ruht, Pruefen, Laden, Text };
     void anfragen();
     void gelesen();
     void beendet();
@@ -79,6 +85,8 @@ private:
     QUrl url_;
     QString zielPfad_;
     Fertig fertig_;
+    std::function<void(const std::optional<QByteArray>&)> textFertig_;
+    QByteArray text_;
     int zeitlimit_ = 30000;
 };
 
