@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
@@ -152,7 +153,11 @@ TFUpdate::TFUpdate(Dialoge& dialoge, QWidget* eltern)
     auto* BSchliessen = new QPushButton(QStringLiteral("Schließen"), this);
     BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
 
-    auto* links = new QVBoxLayout;
+    // the left column keeps its width and scrolls when the window is low, so
+    // its wrapped notes are never squeezed
+    auto* spalte = new QWidget;
+    auto* links = new QVBoxLayout(spalte);
+    links->setContentsMargins(0, 0, 0, 0);
     links->addWidget(gruppe);
     links->addWidget(Panel6);
     auto* neues = new QHBoxLayout;
@@ -161,8 +166,15 @@ TFUpdate::TFUpdate(Dialoge& dialoge, QWidget* eltern)
     neues->addWidget(Image5);
     links->addLayout(neues);
     links->addStretch(1);
+    auto* rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("SpalteLinks"));
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidgetResizable(true);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rollen->setWidget(spalte);
+    rollen->setFixedWidth(360);
     auto* oben = new QHBoxLayout;
-    oben->addLayout(links, 0);
+    oben->addWidget(rollen, 0);
     oben->addWidget(Browser1, 1);
     auto* unten = new QHBoxLayout;
     unten->addWidget(BPosition);
