@@ -78,7 +78,8 @@ int herunterladen(const std::vector<std::string>& args, Umgebung& u) {
     if (!fertig) schleife.exec();
     if (!ergebnis.ok) {
         u.fehler << ergebnis.meldung.toStdString() << '\n';
-        return NichtErhalten;
+        // the file could not be stored: not the server's fault
+        return ergebnis.schreibfehler ? 1 : NichtErhalten;
     }
     u.fehler << "Gespeichert: " << QDir::toNativeSeparators(ergebnis.datei).toStdString() << '\n';
     return 0;

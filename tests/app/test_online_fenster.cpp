@@ -66,6 +66,7 @@ private Q_SLOTS:
     void fehlschlagLaesstDateiStehen_data();
     void fehlschlagLaesstDateiStehen();
     void keinZweiterAbrufWaehrendEinerLaeuft();
+    void schreibfehler();
     void pruefung_data();
     void pruefung();
     void downloadUndInstallieren();
@@ -207,6 +208,20 @@ void TestOnlineFenster::keinZweiterAbrufWaehrendEinerLaeuft() {
     QTRY_VERIFY(f->BAbrufen->isEnabled());
     QCOMPARE(server->anfragen().size(), 1);
     QCOMPARE(f->bild(), 2);
+}
+
+void TestOnlineFenster::schreibfehler() {
+    // the matchday folder is a file: nothing can be stored in it
+    QVERIFY(QDir(SpielPfad()).removeRecursively());
+    QVERIFY(dateiAnlegen(SpielPfad().chopped(1), "kein Ordner"));
+    TFspTag* f = spTag(um(2021, 3, 24));
+    server->setze("/downloads/spieltage/27032021.sptag", {{200, QByteArray(1648, 'x')}});
+    QTest::mouseClick(f->BAbrufen, Qt::LeftButton);
+    QTRY_COMPARE(f->bild(), 2);
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QCOMPARE(dialoge->gefragt()[0].symbol, Dialoge::Symbol::Fehler);
+    QVERIFY2(dialoge->gefragt()[0].text.contains("27032021.sptag"),
+             qPrintable(dialoge->gefragt()[0].text));
 }
 
 void TestOnlineFenster::pruefung_data() {

@@ -37,6 +37,13 @@ check "--ordner exit 0" $((status != 0))
 cmp -s "$data/beendet.sptag" "$tmp/anders/13032021.sptag"
 check "--ordner stored" $?
 
+# a folder that cannot be written: exit 1, the file named
+printf x >"$tmp/datei"
+run herunterladen --datum 13.03.2021 --ordner "$tmp/datei/unten"
+check "write error exit 1" $((status != 1))
+grep -q "13032021.sptag" "$tmp/err"
+check "write error names the file" $?
+
 # 3 bytes and a missing file (404) are no data; a past week gets that message
 for datum in 20.03.2021 27.03.2021; do
     run herunterladen --datum $datum --ordner "$tmp/leer"

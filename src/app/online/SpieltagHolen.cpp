@@ -18,11 +18,11 @@ bool SpTagDownload(Abruf& abruf, const Kalendertag& datum, double jetzt, const Q
     if (abruf.laeuft()) return false;
     const QString basis = serverAdresse();
     if (basis.isEmpty()) {
-        fertig({false, true, qs(DownloadText::KeinServer), {}});
+        fertig({false, true, false, qs(DownloadText::KeinServer), {}});
         return true;
     }
     if (!verbunden) {
-        fertig({false, true, qs(DownloadText::KeineVerbindung), {}});
+        fertig({false, true, false, qs(DownloadText::KeineVerbindung), {}});
         return true;
     }
     QDir().mkpath(ordner);
@@ -32,13 +32,13 @@ bool SpTagDownload(Abruf& abruf, const Kalendertag& datum, double jetzt, const Q
     return abruf.holen(url, datei, [=](const Abruf::Ergebnis& e) {
         switch (e.ausgang) {
         case Abruf::Ausgang::Gespeichert:
-            fertig({true, false, {}, datei});
+            fertig({true, false, false, {}, datei});
             break;
         case Abruf::Ausgang::KeineDaten:
-            fertig({false, false, qs(fehlschlagText(zukunft)), datei});
+            fertig({false, false, false, qs(fehlschlagText(zukunft)), datei});
             break;
         case Abruf::Ausgang::Schreibfehler:
-            fertig({false, false, e.meldung, datei});
+            fertig({false, false, true, e.meldung, datei});
             break;
         }
     });

@@ -15,7 +15,8 @@ class Abruf;
 struct SpieltagHolenErgebnis {
     bool ok = false;
     bool nichtAbgerufen = false; // no server set up or no connection: nothing was asked
-    QString meldung;             // the information to show; empty on success
+    bool schreibfehler = false;  // the file could not be stored: an error, not information
+    QString meldung;             // the message to show; empty on success
     QString datei;               // the stored file
 };
 

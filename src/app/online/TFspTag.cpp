@@ -178,7 +178,10 @@ void TFspTag::BAbrufenClick() {
 void TFspTag::fertig(const SpieltagHolenErgebnis& e) {
     unsetCursor();
     BAbrufen->setEnabled(true);
-    if (!e.meldung.isEmpty()) dialoge_.information(this, e.meldung);
+    if (e.schreibfehler)
+        dialoge_.fehler(this, e.meldung);
+    else if (!e.meldung.isEmpty())
+        dialoge_.information(this, e.meldung);
     zeigeBild(e.ok ? 1 : 2);
     Image1->setVisible(true);
     Timer2->start();
