@@ -78,6 +78,10 @@ TFspTag::TFspTag(Dialoge& dialoge, Uhr jetzt, QWidget* eltern)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(16, 16);
     Image1->setAlignment(Qt::AlignCenter);
+    // blinking must not move the button beside it
+    QSizePolicy platz = Image1->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    Image1->setSizePolicy(platz);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(300);
