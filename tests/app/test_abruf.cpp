@@ -181,6 +181,13 @@ void TestAbruf::meldungen_data() {
         << "Für den Download muss eine Verbindung zum Internet bestehen.\n\nIch breche ab.";
     QTest::newRow("no server set up")
         << "" << true << freitag << QString::fromUtf8(DownloadText::KeinServer.data());
+    for (const char* falsch : {"server.example", "ftp://server.example", "file:///tmp", "http://"})
+        QTest::newRow(falsch) << falsch << true << freitag
+                              << QStringLiteral("Die Server-Adresse \"%1\" ist keine http- oder "
+                                                "https-Adresse. Bitte prüfen Sie den Eintrag "
+                                                "\"Server\" im Abschnitt \"Online\" der Datei "
+                                                "\"optionen.ini\".\n\nIch breche ab.")
+                                     .arg(falsch);
 }
 
 void TestAbruf::meldungen() {
@@ -190,6 +197,8 @@ void TestAbruf::meldungen() {
     QFETCH(QString, meldung);
     if (server == "aus") this->server->beenden();
     if (server.isEmpty()) qunsetenv("OMBRELO_SERVER");
+    if (server != "aus" && server != "test" && !server.isEmpty())
+        qputenv("OMBRELO_SERVER", server.toUtf8());
     // the matchday of Saturday 27.03.2021 is not on the server
     Abruf abruf;
     std::optional<SpieltagHolenErgebnis> e;

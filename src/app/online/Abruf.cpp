@@ -24,6 +24,19 @@ QString serverAdresse() {
     return datei ? QString::fromStdString(datei->lese(Opt::OnlineServer)).trimmed() : QString();
 }
 
+QString serverMeldung(const QString& basis, const QString& keinServer) {
+    if (basis.isEmpty()) return keinServer;
+    const QUrl url(basis, QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    if (url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https")) &&
+        !url.host().isEmpty())
+        return {};
+    return QStringLiteral("Die Server-Adresse \"%1\" ist keine http- oder https-Adresse. Bitte "
+                          "prüfen Sie den Eintrag \"Server\" im Abschnitt \"Online\" der Datei "
+                          "\"optionen.ini\".\n\nIch breche ab.")
+        .arg(basis);
+}
+
 QUrl serverUrl(const QString& basis, const QString& pfad) {
     QString b = basis;
     while (b.endsWith(QLatin1Char('/')))

@@ -28,6 +28,10 @@ namespace ombrelo {
 // the server's base address: $OMBRELO_SERVER, else the options file; empty
 // when none is set up
 QString serverAdresse();
+// Why the base address cannot be used, in the user's words: none set up
+// (keinServer), or not an http or https address with a host. Empty when it
+// can be used.
+QString serverMeldung(const QString& basis, const QString& keinServer);
 // base address + path, with exactly one "/" between them
 QUrl serverUrl(const QString& basis, const QString& pfad);
 

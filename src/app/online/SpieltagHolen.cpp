@@ -17,8 +17,8 @@ bool SpTagDownload(Abruf& abruf, const Kalendertag& datum, double jetzt, const Q
                    bool verbunden, std::function<void(const SpieltagHolenErgebnis&)> fertig) {
     if (abruf.laeuft()) return false;
     const QString basis = serverAdresse();
-    if (basis.isEmpty()) {
-        fertig({false, true, false, qs(DownloadText::KeinServer), {}});
+    if (const QString m = serverMeldung(basis, qs(DownloadText::KeinServer)); !m.isEmpty()) {
+        fertig({false, true, false, m, {}});
         return true;
     }
     if (!verbunden) {

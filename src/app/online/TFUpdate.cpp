@@ -240,7 +240,8 @@ void TFUpdate::BDownClick() {
             this, QStringLiteral("Für den Download der Installations-Datei muss eine "
                                  "Verbindung zum Internet bestehen.\n\nIch breche ab."));
     const QString basis = serverAdresse();
-    if (basis.isEmpty()) return dialoge_.information(this, qs(UpdateText::KeinServer));
+    if (const QString m = serverMeldung(basis, qs(UpdateText::KeinServer)); !m.isEmpty())
+        return dialoge_.information(this, m);
     const QString datei = updatePaketDatei();
     // a package of an earlier download is never handed over by mistake
     QFile::remove(datei);
@@ -290,7 +291,8 @@ void TFUpdate::BNeuesClick() {
         return dialoge_.information(this, QStringLiteral("Für den Seiten-Aufruf muss eine "
                                                          "Verbindung zum Internet bestehen."));
     const QString basis = serverAdresse();
-    if (basis.isEmpty()) return dialoge_.information(this, qs(UpdateText::KeinServer));
+    if (const QString m = serverMeldung(basis, qs(UpdateText::KeinServer)); !m.isEmpty())
+        return dialoge_.information(this, m);
     const QUrl url = serverUrl(basis, qs(NeuigkeitenPfad));
     beschaeftigt(true);
     const bool gestartet =
@@ -314,7 +316,8 @@ void TFUpdate::Image5Click() {
         return dialoge_.information(this, QStringLiteral("Für den Aufruf der Seite muss eine "
                                                          "Verbindung zum Internet bestehen."));
     const QString basis = serverAdresse();
-    if (basis.isEmpty()) return dialoge_.information(this, qs(UpdateText::KeinServer));
+    if (const QString m = serverMeldung(basis, qs(UpdateText::KeinServer)); !m.isEmpty())
+        return dialoge_.information(this, m);
     linkOeffnen(serverUrl(basis, QStringLiteral("/")));
 }
 

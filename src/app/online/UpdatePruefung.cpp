@@ -26,8 +26,8 @@ QString updatePaketDatei() {
 bool updatePruefen(Abruf& abruf, std::function<void(const UpdatePruefungErgebnis&)> fertig) {
     if (abruf.laeuft()) return false;
     const QString basis = serverAdresse();
-    if (basis.isEmpty()) {
-        fertig({false, {}, qs(UpdateText::KeinServer)});
+    if (const QString m = serverMeldung(basis, qs(UpdateText::KeinServer)); !m.isEmpty()) {
+        fertig({false, {}, m});
         return true;
     }
     const QString datei = updateInfoDatei();
