@@ -21,6 +21,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core locales clang-format time
     groff-base desktop-file-utils appstream
+    python3
 )
 
 missing=()

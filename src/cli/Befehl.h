@@ -93,6 +93,8 @@ int auswerten(const std::vector<std::string>& args, Umgebung& u);
 int quotenfaktor(const std::vector<std::string>& args, Umgebung& u);
 int spieltag(const std::vector<std::string>& args, Umgebung& u);
 int spieltagErstellen(const std::vector<std::string>& args, Umgebung& u);
+int herunterladen(const std::vector<std::string>& args, Umgebung& u);
+int neuigkeiten(const std::vector<std::string>& args, Umgebung& u);
 
 // A row file as the workbench's field shows it after "Tippreihen einlesen...".
 std::string feldAusDatei(const std::string& pfad);

@@ -89,6 +89,16 @@ const char* const Hilfe =
     "      Spieltags (ohne Spieltag je ein Drittel) und die erwartete Zahl der\n"
     "      Reihen mit genau diesem Rang. Beendete Spiele zählen mit ihrem\n"
     "      Ergebnis.\n"
+    "  herunterladen --datum TT.MM.JJJJ [--ordner ORDNER]\n"
+    "      Lädt den Spieltag des Samstags vom Download-Server in den\n"
+    "      Spieltag-Ordner (oder ORDNER), wie \"Spieltag abrufen\" im Programm.\n"
+    "      Das Datum muss ein Samstag der Liste des Programms sein (vom\n"
+    "      13.03.2021 bis zum kommenden Samstag). Exit-Status 3, wenn der\n"
+    "      Server keine Daten hat oder nicht erreichbar ist.\n"
+    "  neuigkeiten\n"
+    "      Prüft wie \"Ich prüfe...\" im Programm, ob es eine andere\n"
+    "      Programmversion gibt, und gibt die installierte und die aktuelle\n"
+    "      Version aus. Exit-Status 3, wenn die Prüfung nicht klappt.\n"
     "\n"
     "Die Tippreihen gehen im Tippreihen-Textformat auf die Standardausgabe, mit\n"
     "--csv als CSV-Datei (\";\" statt \",\" zwischen den Tippzeichen);\n"
@@ -99,8 +109,18 @@ const char* const Hilfe =
     "--original wirkt wie \"Originalabwicklung\": die Spalten des Systems gehen\n"
     "in der Reihenfolge der Spiele an die Spiele, sonst in zufälliger Reihenfolge.\n"
     "\n"
-    "Exit-Status: 0 Erfolg; 2 fehlerhafte Eingabe, oder die Ausgabe ließ sich\n"
-    "nicht schreiben; 3 zu wenig Arbeitsspeicher; 4 ein unerwarteter Fehler.\n";
+    "Exit-Status: 0 Erfolg; 1 die geladene Datei ließ sich nicht speichern
+"
+    "(herunterladen); 2 fehlerhafte Eingabe, oder die Ausgabe ließ sich nicht
+"
+    "schreiben; 3 keine Daten vom Server (herunterladen, neuigkeiten); 4 ein
+"
+    "unerwarteter Fehler; 5 zu wenig Arbeitsspeicher.
+"
+    "Der Download-Server steht in der Datei optionen.ini im Abschnitt \"Online\"
+"
+    "unter \"Server\"; die Umgebungsvariable OMBRELO_SERVER hat Vorrang.
+";
 
 } // namespace
 
@@ -159,6 +179,10 @@ int main(int argc, char** argv) {
             status = eigenesSystem(args, u);
         else if (befehl == "chancen")
             status = chancen(args, u);
+        else if (befehl == "herunterladen")
+            status = herunterladen(args, u);
+        else if (befehl == "neuigkeiten")
+            status = neuigkeiten(args, u);
         else
             throw Eingabefehler("Unbekannter Befehl: " + befehl + "\n\n" + Hilfe);
         aus.abschliessen();
@@ -171,7 +195,7 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const std::bad_alloc&) {
         std::cerr << "Für diese Aufgabe reicht der Arbeitsspeicher nicht aus." << abbruch << '\n';
-        return 3;
+        return 5;
     } catch (const std::exception& e) {
         std::cerr << "Ein unerwarteter Fehler ist aufgetreten (" << e.what() << ")." << abbruch
                   << '\n';

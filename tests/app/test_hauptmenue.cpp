@@ -138,6 +138,7 @@ void TestHauptmenue::alleMenuepunkte() {
         "S&pieltag/Ergebnisse &löschen",
         "S&pieltag/-",
         "S&pieltag/Spieltag &bearbeiten...",
+        "S&pieltag/Spieltag &herunterladen...",
         "&Tippreihen",
         "&Tippreihen/Tippreihen &generieren",
         "&Tippreihen/Tippreihen als &Vollsystem generieren",
@@ -181,6 +182,7 @@ void TestHauptmenue::alleMenuepunkte() {
         "&Hilfe/&Inhalt",
         "&Hilfe/&Suchen...",
         "&Hilfe/-",
+        "&Hilfe/Gibt es &Neues?...",
         "&Hilfe/In&fo...",
     };
     QCOMPARE(zeilen, erwartet);

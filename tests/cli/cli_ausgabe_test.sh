@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Where the output of ombrelo-cli goes: a write that fails is reported with
-# exit 2, a lack of memory with exit 3; a full system is streamed, in the
+# exit 2, a lack of memory with exit 5; a full system is streamed, in the
 # bytes it always had.
 # Usage: cli_ausgabe_test.sh PATH/TO/ombrelo-cli PATH/TO/tests/data
 . "$(dirname "${BASH_SOURCE[0]}")/hilfe.sh"
@@ -57,13 +57,13 @@ for fall in "drittel.sld||a1514462456bebba9020c47ce79c2b55" \
     check "vollsystem $datei $option: within 16 MB" $(($(cat "$tmp/rss") - grundlast > 16384))
 done
 
-# Not enough memory: exit 3 and a German message, nothing on stdout
+# Not enough memory: exit 5 and a German message, nothing on stdout
 "$cli" vollsystem --slider "$data/drittel.sld" 2>/dev/null >"$tmp/gross.txt"
 # the address space of the libraries (about 80 MB) plus far less than the
 # table of 1,594,323 rows needs
 (ulimit -v 150000 && "$cli" reihen --reihen "$tmp/gross.txt" >"$tmp/out" 2>"$tmp/err")
 status=$?
-check "out of memory exit 3" $((status != 3))
+check "out of memory exit 5" $((status != 5))
 check "out of memory no stdout" $(($(wc -c <"$tmp/out") != 0))
 grep -q "Für diese Aufgabe reicht der Arbeitsspeicher nicht aus." "$tmp/err"
 check "out of memory message" $?

@@ -28,6 +28,7 @@ constexpr Eintrag Seiten[] = {
     {Hilfe::Scheinformat, "scheinformat.html"},
     {Hilfe::Druck, "druck.html"},
     {Hilfe::SpieltagEdit, "spieltag-bearbeiten.html"},
+    {Hilfe::Update, "update.html"},
 };
 
 QUrl adresse(const char* datei) {

@@ -22,6 +22,8 @@ inline constexpr int Spezial = 1170;
 inline constexpr int SpieltagEdit = 1015;
 inline constexpr int EigenesSystem = 1180;
 inline constexpr int Gewinnchancen = 1190;
+// its own page: 1100 is the workbench page
+inline constexpr int Update = 1105;
 } // namespace Hilfe
 
 struct HilfeSeite {

@@ -6,6 +6,7 @@
 #include "app/common/Ordner.h"
 #include "app/main/TFMain.h"
 #include "app/main/TFStart.h"
+#include "app/online/OnlineStarten.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -42,6 +43,7 @@ void Programmstart::ausfuehren() {
         // fully transparent until the start window fades it in
         start_->setHauptfenster(fmain_.get());
         fmain_->beimStart();
+        spTagAnlegen(*fmain_, dialoge_);
     } catch (...) {
         dialoge_.programmFehler(start_, fehlerText(std::current_exception()));
     }

@@ -12,6 +12,7 @@
 #include "app/common/TFHilfe.h"
 #include "app/main/TFInfo.h"
 #include "app/main/TFKal.h"
+#include "app/online/OnlineStarten.h"
 #include "app/rows/TippverwStart.h"
 #include "app/spieltag/SpieltagEditStarten.h"
 
@@ -147,6 +148,10 @@ void TFMain::menueBauen() {
         ->addAction(QStringLiteral("Spieltag &bearbeiten..."), this,
                     [this] { ausfuehren([this] { spieltagEditStarten(*this, dialoge_); }); })
         ->setObjectName(QStringLiteral("MSpieltagBearbeiten"));
+    spieltag
+        ->addAction(QStringLiteral("Spieltag &herunterladen..."), this,
+                    [this] { ausfuehren([this] { spTagStarten(*this, dialoge_); }); })
+        ->setObjectName(QStringLiteral("BFSpTagVerw"));
 
     QMenu* reihen = menue(leiste, "&Tippreihen", "MTippreihen");
     punkt(reihen, "Tippreihen &generieren", &TFMain::BGenerierClick, BGenerier);
@@ -202,6 +207,10 @@ void TFMain::menueBauen() {
         ->setShortcut(QKeySequence::HelpContents);
     punkt(hilfe, "&Suchen...", &TFMain::hilfeSuchenClick, nullptr);
     hilfe->addSeparator();
+    hilfe
+        ->addAction(QStringLiteral("Gibt es &Neues?..."), this,
+                    [this] { ausfuehren([this] { updateStarten(*this, dialoge_); }); })
+        ->setObjectName(QStringLiteral("bsSkinSpeedButton2"));
     punkt(hilfe, "In&fo...", &TFMain::bsSkinSpeedButton5Click, bsSkinSpeedButton5);
 
     for (QMenu* m : {datei, spieltag, reihen, slider, fenster, hilfe})

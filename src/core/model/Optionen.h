@@ -54,17 +54,20 @@ inline constexpr SchalterOption DruckScheinNr{"Druck", "ScheinNr", false};
 inline constexpr SchalterOption DruckFragen{"Druck", "Fragen", true};
 // empty: the screenshot folder
 inline constexpr TextOption AbbildPfad{"Abbild", "Pfad", ""};
+// base address of the download server; empty: none set up
+inline constexpr TextOption OnlineServer{"Online", "Server", ""};
 
 inline constexpr std::string_view Position = "Position"; // keys window name + "-left"/"-top"
 } // namespace Opt
 
 using OptionsEintrag = std::variant<TextOption, ZahlOption, SchalterOption>;
-inline constexpr std::array<OptionsEintrag, 20> alleOptionen = {
+inline constexpr std::array<OptionsEintrag, 21> alleOptionen = {
     Opt::MainAnzahl,     Opt::MainOriginal,     Opt::MainStruktur,    Opt::AuswertungSofort,
     Opt::StartSpieltag,  Opt::StartSpielschein, Opt::StartPositionen, Opt::SpezialRisiko,
     Opt::SpezialMinuten, Opt::SpezialMarkieren, Opt::SpezialTabs,     Opt::DruckFormatdatei,
     Opt::DruckReihen,    Opt::DruckZusatz[1],   Opt::DruckZusatz[2],  Opt::DruckZusatz[3],
-    Opt::DruckZusatz[4], Opt::DruckScheinNr,    Opt::DruckFragen,     Opt::AbbildPfad};
+    Opt::DruckZusatz[4], Opt::DruckScheinNr,    Opt::DruckFragen,     Opt::AbbildPfad,
+    Opt::OnlineServer};
 
 struct FensterPosition {
     std::string_view fenster;
