@@ -109,18 +109,12 @@ const char* const Hilfe =
     "--original wirkt wie \"Originalabwicklung\": die Spalten des Systems gehen\n"
     "in der Reihenfolge der Spiele an die Spiele, sonst in zufälliger Reihenfolge.\n"
     "\n"
-    "Exit-Status: 0 Erfolg; 1 die geladene Datei ließ sich nicht speichern
-"
-    "(herunterladen); 2 fehlerhafte Eingabe, oder die Ausgabe ließ sich nicht
-"
-    "schreiben; 3 keine Daten vom Server (herunterladen, neuigkeiten); 4 ein
-"
-    "unerwarteter Fehler; 5 zu wenig Arbeitsspeicher.
-"
-    "Der Download-Server steht in der Datei optionen.ini im Abschnitt \"Online\"
-"
-    "unter \"Server\"; die Umgebungsvariable OMBRELO_SERVER hat Vorrang.
-";
+    "Exit-Status: 0 Erfolg; 1 die geladene Datei ließ sich nicht speichern\n"
+    "(herunterladen); 2 fehlerhafte Eingabe, oder die Ausgabe ließ sich nicht\n"
+    "schreiben; 3 keine Daten vom Server (herunterladen, neuigkeiten); 4 ein\n"
+    "unerwarteter Fehler; 5 zu wenig Arbeitsspeicher.\n"
+    "Der Download-Server steht in der Datei optionen.ini im Abschnitt \"Online\"\n"
+    "unter \"Server\"; die Umgebungsvariable OMBRELO_SERVER hat Vorrang.\n";
 
 } // namespace
 
