@@ -99,8 +99,7 @@ protected:
         std::vector<Tippreihe> v;
         for (const QString& t : texte)
             v.push_back(*reiheAusText(t.toStdString()));
-        fmain->lauf().G1.setzeReihen(v);
-        fmain->Restarbeiten(static_cast<int>(v.size()));
+        fmain->lauf().reihenSetzen(v, Lauf::Herkunft::Generator, {});
     }
     // Types into a result box as the user does: a sign takes the place of
     // the box's sign; an empty text empties the box with backspace.

@@ -420,14 +420,14 @@ void TestFMain::vollsystemImSpeicher() {
     QVERIFY(kind<QLabel>("Pzuviel")->isVisible());
     QCOMPARE(text("LReihen"), "1594323");
     QCOMPARE(text("LDatei"), "Voll-System");
-    QCOMPARE(fmain->lauf().Alle13er.size(), std::size_t{1594323});
+    QCOMPARE(fmain->lauf().alle13er().size(), std::size_t{1594323});
     QCOMPARE(fmain->g1Modell().rowCount(), 72);
     QCOMPARE(reihe(0), erste);
 
     // new rows in the table: the note over it no longer holds
     klick("BGenerier");
     QVERIFY(!kind<QLabel>("Pzuviel")->isVisible());
-    QCOMPARE(fmain->lauf().Alle13er.size(), std::size_t{1594323});
+    QCOMPARE(fmain->lauf().alle13er().size(), std::size_t{1594323});
 }
 
 void TestFMain::vollsystemInDerTabelle() {
@@ -446,7 +446,7 @@ void TestFMain::vollsystemInDerTabelle() {
     QCOMPARE(g2(0, 13), "16");
     QCOMPARE(g2(1, 13), "16");
     QCOMPARE(g2(2, 13), "");
-    QCOMPARE(fmain->lauf().TippM.size(), std::size_t{32});
+    QCOMPARE(fmain->lauf().tippM().size(), std::size_t{32});
 
     // the table paints bankers and two-ways in their colours
     auto* g1 = kind<QTableView>("G1");
@@ -533,7 +533,7 @@ void TestFMain::verweigerung() {
     QCOMPARE(fmain->g1Modell().rowCount(), 24);
     QCOMPARE(reihe(0), "");
     QCOMPARE(text("LReihen"), "");
-    QVERIFY(fmain->lauf().Alle13er.empty());
+    QVERIFY(fmain->lauf().alle13er().empty());
     QVERIFY(!QApplication::overrideCursor());
 }
 

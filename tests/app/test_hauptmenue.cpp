@@ -403,7 +403,7 @@ void TestHauptmenue::beenden() {
     const QString pfad = spieltagKopie("beendet.sptag");
     laden(pfad);
     if (aendern) tippen(2, "2");
-    QCOMPARE(fmain->lauf().NeuErg, aendern);
+    QCOMPARE(fmain->lauf().neuErg(), aendern);
     klick("bsSkinSpeedButton12");
     QVERIFY(ExistiertFenster("FKal"));
     kind<QLineEdit>("EEAnz")->setText("150");
@@ -422,10 +422,10 @@ void TestHauptmenue::beenden() {
     QCOMPARE(gefragt.size(), aendern ? 1 : 0);
     if (aendern) {
         QCOMPARE(gefragt[0].text, "Sollen die geänderten Spieltagsergebnisse gespeichert werden?");
-        QCOMPARE(gefragt[0].knoepfe, Dialoge::Ja | Dialoge::Nein);
+        QCOMPARE(gefragt[0].knoepfe, Dialoge::Ja | Dialoge::Nein | Dialoge::Abbrechen);
     }
     QCOMPARE(dateiInhalt(pfad) != dateiInhalt(testdatei("beendet.sptag")), aendern);
-    QVERIFY(!fmain->lauf().NeuErg);
+    QVERIFY(!fmain->lauf().neuErg());
     // the four keys, and no window is left open
     const std::optional<OptionenDatei> o = optionen();
     QCOMPARE(o->lese(Opt::MainAnzahl), "150");

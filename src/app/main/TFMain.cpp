@@ -56,7 +56,7 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     setObjectName(QStringLiteral("FMain"));
     setWindowTitle(fensterTitel());
 
-    g1Modell_ = new ReihenModell(lauf_.G1, this);
+    g1Modell_ = new ReihenModell(lauf_.tabelle(), this);
     g2Modell_ = new VerteilungsModell(this);
 
     auto* zentrale = new QWidget;
@@ -70,17 +70,18 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     setCentralWidget(zentrale);
 
     sliderVerbinden();
+    laufVerbinden();
     rangGitterFaerben();
-    sliderStrukturZeigen(lauf_.slider.struktur());
+    sliderStrukturZeigen(lauf_.slider().struktur());
+    tabellenStrukturZeigen();
     // last: the window grows by the menu bar and the tool bar, so that the
     // client area stays 1081 x 710
     menueBauen();
 }
 
 TFMain::~TFMain() {
-    // the model's callbacks point into this window
-    lauf_.slider.beiWert = nullptr;
-    lauf_.slider.beiStruktur = nullptr;
+    // the run state's signals point into this window
+    disconnect(&lauf_, nullptr, this, nullptr);
     // views, models and delegates read the run's state, which goes before the
     // base class would delete them
     delete takeCentralWidget();
@@ -113,7 +114,7 @@ QWidget* TFMain::linkeSpalteBauen() {
     basis->setObjectName(QStringLiteral("Pbase"));
     basis->setFixedSize(TFrfrSlide::Breite + 2, Spiele * (TFrfrSlide::Hoehe + 2) + 2);
     for (int g = 1; g <= Spiele; ++g) {
-        strips_[g] = new TFrfrSlide(g, lauf_.slider, basis);
+        strips_[g] = new TFrfrSlide(g, lauf_.slider(), basis);
         strips_[g]->move(1, (g - 1) * (TFrfrSlide::Hoehe + 2) + 2);
     }
     v->addWidget(basis);
@@ -310,7 +311,7 @@ QWidget* TFMain::tabelleBauen() {
     G1->setObjectName(QStringLiteral("G1"));
     G1->setModel(g1Modell_);
     g1Delegate_ = new ZellstilDelegate(
-        G1, [this] { return farbKontext(); }, g1Regel);
+        G1, [this] { return lauf_.farbKontext(); }, g1Regel);
     tabelleEinrichten(G1);
     G1->horizontalHeader()->setDefaultSectionSize(25);
     spaltenBreiten(G1, {40});
@@ -344,16 +345,10 @@ QWidget* TFMain::verteilungBauen() {
 
     // as wide as the row table
     G2 = verteilungsGitter(
-        g2Modell_, [this] { return farbKontext(); }, G1->width());
+        g2Modell_, [this] { return lauf_.farbKontext(); }, G1->width());
     v->addWidget(G2);
 
     return platz;
-}
-
-void TFMain::verteilungZeigen(const ZeichenAnzahl& anzahl) {
-    g2Modell_->setzen(anzahl);
-    // the counts keep the window's font unless the largest would be cut off
-    verteilungsSchriftAnpassen(G2, anzahl);
 }
 
 } // namespace ombrelo

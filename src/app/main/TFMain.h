@@ -62,10 +62,6 @@ public:
     // Generator and full system (TFMain_Generieren.cpp)
     void BGenerierClick();
     void BVollClick();
-    // finishing steps after n new rows were written into G1
-    void Restarbeiten(int n);
-    // finishing steps after G1 was filled from a file or a system
-    void RestarbeitenA(bool auswerten);
 
     // Row files, CSV and the clipboard (TFMain_Reihendateien.cpp)
     void BOpen1Click();
@@ -83,9 +79,6 @@ public:
     void bsSkinSpeedButton9Click();
     void BGridDelClick();
     void RGMarkClick();
-    // what G1's cells are painted by: the marking, layer 1, the result boxes
-    // and the tendency ranks
-    FarbKontext farbKontext() const;
 
     // Reduced systems (TFMain_Systeme.cpp)
     void BVEWClick();
@@ -100,9 +93,10 @@ public:
     // True when fn was loaded. A missing file does nothing; a file that cannot
     // be read or is refused is reported and the window keeps what it showed.
     bool SpieltagEinlesen(const QString& fn);
+    // Loads a matchday file exactly as "Spieltag einlesen..." does, the
+    // question about unsaved results included. True when it was loaded.
+    bool spieltagUebernehmen(const QString& pfad);
     void BSaveSpTagClick();
-    // what the 13 result boxes and finished boxes hold ([game 1..13])
-    ErgebnisEingaben ergebnisEingaben() const;
 
     // Evaluation and odds factor (TFMain_Auswertung.cpp)
     void BAuswertenClick();
@@ -146,8 +140,17 @@ private:
     QGroupBox* systemBoxBauen();
     QWidget* tabelleBauen();
     QWidget* verteilungBauen();
-    // the sign counts into G2
-    void verteilungZeigen(const ZeichenAnzahl& anzahl);
+    // what the run state announces, shown (TFMain_Anzeige.cpp)
+    void laufVerbinden();
+    void reihenZeigen();
+    void auswertungZeigen();
+    void strukturZeigen();
+    void tabellenStrukturZeigen();
+    void spieltagZeigen();
+    void ergebnisseZeigen();
+    void spanneZeigen(bool mitBereich);
+    // asks whether changed results are saved first; false: leave everything
+    bool ergebnisseSichern();
 
     // runs a command; an error it does not handle ends in the error box
     void ausfuehren(const std::function<void()>& ablauf);
@@ -157,23 +160,17 @@ private:
     void sliderVerbinden();
     void sliderStrukturZeigen(const SliderStruktur& s);
     void strukturZahlenZeigen(int baenke, int zweiwege, int dreiwege);
-    // structure of G1 into layer 1; the display follows when it shows the rows
-    void tabellenStruktur();
 
     // generator (TFMain_Generieren.cpp)
     bool EEAnzKeyPress(QKeyEvent* taste);
     int anzahlLesen() const;
-    void reihenInG1(const std::vector<Tippreihe>& reihen);
     // The structure of the sliders for a system; a game without any sign is
     // refused with the generator's message.
     std::optional<SystemStruktur> systemStrukturAufnehmen();
-    void quotenfaktorenSchreiben();
-    void auswerten();
 
     // row files (TFMain_Reihendateien.cpp)
     QWidget* dateiKnoepfeBauen();
     bool reihenDateiLaden(const QString& pfad);
-    void abgeleiteteAnzeigenLeeren();
     bool nichtsZuSpeichern();
     bool reihenDateiSchreiben(const QString& pfad, const std::string& bytes);
 
@@ -181,7 +178,6 @@ private:
     QWidget* tabellenKnoepfeBauen();
     QWidget* markierungBauen();
     void rangGitterFaerben();
-    bool sortieren(int spalte, bool absteigend, bool dezimal);
 
     // matchday, evaluation, slider files (TFMain_Spieltag.cpp,
     // TFMain_Auswertung.cpp, TFMain_Positionen.cpp, TFMain_Start.cpp)
@@ -191,10 +187,6 @@ private:
     // the slider-file buttons in the strips' heading, right-aligned at rechts;
     // returns their left edge
     int positionsKnoepfeBauen(QWidget* kopf, int rechts);
-    Ergebnisse ergebnisse() const;
-    // the odds-factor span into LLach, LTrau and the gauge; the gauge's range
-    // follows only when mitBereich
-    void spanneZeigen(bool mitBereich);
     void einstellungenSchreiben();
 
     // tool bar and menus (TFMain_Menue.cpp); called last in construction

@@ -6,13 +6,9 @@
 
 #include "app/common/Befehl.h"
 #include "app/common/Bildchen.h"
-#include "app/common/ReihenModell.h"
 #include "app/common/Text.h"
 #include "app/main/TFfrAnzeigeGew.h"
 #include "app/main/TFrfrSlide.h"
-#include "evaluate/Auswertung.h"
-#include "evaluate/Quotenfaktor.h"
-#include "rows/Sortierung.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -167,91 +163,23 @@ QFrame* TFMain::spanneBauen() {
     return PQRange;
 }
 
-Ergebnisse TFMain::ergebnisse() const {
-    Ergebnisse e{};
-    for (int g = 1; g <= Spiele; ++g)
-        e[g] = {ergebnisZeichen(frzeig[g]->ETz->text().toStdString()),
-                frzeig[g]->cbFin->isChecked()};
-    return e;
-}
-
-// The odds factor of every row in column 16 (callers check mitSpieltag).
-void TFMain::quotenfaktorenSchreiben() {
-    if (lauf_.G1.zeilen() < 1 || lauf_.G1.leer(1, 1)) return;
-    g1Modell_->aendern([this](ReihenTabelle& t) {
-        QFschreiben(t, ReihenTabelle::SpalteQF, lauf_.SpieltagLive.tendenz, lauf_.QFmin,
-                    lauf_.QFmax);
-    });
-}
-
-void TFMain::auswerten() {
-    BAuswertenClick();
-}
-
 void TFMain::BAuswertenClick() {
-    if (lauf_.amEinlesen) return;
-    if (lauf_.G1.zeilen() < 1 || lauf_.G1.leer(1, 1)) return;
-    std::optional<Auswertung> a;
-    bool umsortiert = false;
-    g1Modell_->aendern([&](ReihenTabelle& t) {
-        // counts come from each row's own signs: TippM is rebuilt first
-        a = Auswerten(t, lauf_.TippM, ergebnisse());
-        if (!a) return;
-        if (lauf_.sortiert14)
-            umsortiert = GridSortierung(t, ReihenTabelle::SpalteRi, true);
-        else if (lauf_.sortiert15)
-            umsortiert = GridSortierung(t, ReihenTabelle::SpalteChance, true);
-    });
-    if (!a) return;
-    // the cell sets no longer follow the table's order
-    if (umsortiert) lauf_.TippM.clear();
-    const RangZeile ri = GRiTexte(*a);
-    const RangZeile cha = GChaTexte(*a);
-    for (int p = 1; p <= 4; ++p) {
-        GRi->item(0, p)->setText(qs(ri[static_cast<std::size_t>(p)]));
-        GCha->item(0, p)->setText(qs(cha[static_cast<std::size_t>(p)]));
-    }
-    spanneZeigen(true);
-}
-
-void TFMain::spanneZeigen(bool mitBereich) {
-    const QuotenSpanne s = lauf_.mitSpieltag ? Quotenspanne(lauf_.SpieltagLive.tendenz,
-                                                            lauf_.SpieltagLive.Rang, ergebnisse())
-                                             : QuotenspanneOhneSpieltag();
-    lauf_.QFSptmin = s.QFSptmin;
-    lauf_.QFSptmax = s.QFSptmax;
-    lauf_.QFjetzt = s.QFjetzt;
-    LLach->setText(qs(s.LLach));
-    LTrau->setText(qs(s.LTrau));
-    if (mitBereich)
-        // a range of 0..0 would turn the bar into a busy indicator without text
-        Gauge1->setRange(s.gaugeMin, s.gaugeMin == 0 && s.gaugeMax == 0 ? 1 : s.gaugeMax);
-    // the bar ignores a value outside its range
-    Gauge1->setValue(std::clamp(s.gaugeWert, Gauge1->minimum(), Gauge1->maximum()));
-    Gauge1->setFormat(qs(s.gaugeText));
+    lauf_.auswerten();
 }
 
 void TFMain::ETzChange(int spiel) {
-    TFfrAnzeigeGew* f = frzeig[spiel];
-    const bool leer = f->ETz->text().isEmpty();
-    // a game without a sign cannot be finished
-    if (leer) f->cbFin->setChecked(false);
-    f->cbFin->setEnabled(!leer);
-    if (lauf_.mitSpieltag && !lauf_.amEinlesen && f->cbFin->isChecked()) lauf_.NeuErg = true;
-    // the result colours of the game columns follow the box
-    G1->viewport()->update();
-    if (cbSofort->isChecked()) BAuswertenClick();
+    lauf_.ergebnisSetzen(spiel, frzeig[spiel]->ETz->text().toStdString());
+    if (cbSofort->isChecked()) lauf_.auswerten();
 }
 
-void TFMain::cbFinClick(int) {
-    if (lauf_.mitSpieltag && !lauf_.amEinlesen) lauf_.NeuErg = true;
-    G1->viewport()->update();
-    if (cbSofort->isChecked()) BAuswertenClick();
+void TFMain::cbFinClick(int spiel) {
+    lauf_.beendetSetzen(spiel, frzeig[spiel]->cbFin->isChecked());
+    if (cbSofort->isChecked()) lauf_.auswerten();
 }
 
 void TFMain::bsSkinSpeedButton6Click() {
-    for (int g = 1; g <= Spiele; ++g)
-        frzeig[g]->ETz->clear();
+    lauf_.ergebnisseLeeren();
+    if (cbSofort->isChecked()) lauf_.auswerten();
 }
 
 } // namespace ombrelo

@@ -5,13 +5,11 @@
 
 #include "app/common/Befehl.h"
 #include "app/common/Dialoge.h"
-#include "app/common/ReihenModell.h"
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
 #include "generate/Generator.h"
 #include "generate/Vollsystem.h"
 #include "model/Zelltext.h"
-#include "rows/Restarbeiten.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -57,13 +55,14 @@ int TFMain::anzahlLesen() const {
 
 void TFMain::BGenerierClick() {
     const int a = anzahlLesen();
-    const TSlider werte = lauf_.slider.werte();
+    const TSlider werte = lauf_.sliderWerte();
     if (const std::string fehler = generatorFehler(werte, a); !fehler.empty()) {
         dialoge_.fehler(this, qs(fehler));
         return;
     }
     const GeneratorPlan plan = generatorPlanen(werte, a);
-    lauf_.lagen[LageSlider] = plan.lage;
+    Struktur lage = plan.lage;
+    lauf_.lageSetzen(LageSlider, lage);
     if (plan.uebergabe != Uebergabe::Keine) {
         BVollClick();
         dialoge_.information(this, qs(uebergabeMeldung(plan.uebergabe)));
@@ -80,13 +79,11 @@ void TFMain::BGenerierClick() {
         dialoge_.information(this, qs(t));
 
     WarteCursor warten;
-    const int n = static_cast<int>(lauf.reihen.size());
-    reihenInG1(lauf.reihen);
-    Restarbeiten(n);
+    lauf_.reihenSetzen(lauf.reihen, Lauf::Herkunft::Generator, {});
 }
 
 std::optional<SystemStruktur> TFMain::systemStrukturAufnehmen() {
-    const TSlider werte = lauf_.slider.werte();
+    const TSlider werte = lauf_.sliderWerte();
     // a game without any sign would give no rows at all
     if (const std::string fehler = generatorFehler(werte, 1); !fehler.empty()) {
         dialoge_.fehler(this, qs(fehler));
@@ -100,45 +97,9 @@ void TFMain::BVollClick() {
     if (!struktur) return;
     const SystemStruktur& s = *struktur;
     WarteCursor warten;
-    const std::vector<Tippreihe> reihen = VollsystemEntwickeln(s, lauf_.Alle13er);
-    const bool zuViel = s.N >= TabellenGrenze;
-    if (!zuViel) {
-        reihenInG1(reihen);
-        if (lauf_.mitSpieltag) quotenfaktorenSchreiben();
-        tabellenStruktur();
-        RestarbeitenA(true);
-    }
-    Pzuviel->setVisible(zuViel);
-    LReihen->setText(QString::number(s.N));
-    LDatei->setText(QStringLiteral("Voll-System"));
-}
-
-void TFMain::reihenInG1(const std::vector<Tippreihe>& reihen) {
-    g1Modell_->aendern([&](ReihenTabelle& t) { t.setzeReihen(reihen); });
-}
-
-void TFMain::Restarbeiten(int n) {
-    bool zeichen = false;
-    g1Modell_->aendern(
-        [&](ReihenTabelle& t) { zeichen = restarbeitenZaehlen(t, n, lauf_.anz102Real); });
-    if (!zeichen) return;
-    verteilungZeigen(lauf_.anz102Real);
-    if (lauf_.mitSpieltag) quotenfaktorenSchreiben();
-    lauf_.TippM.clear();
-    rangGitterLeeren(GRi);
-    rangGitterLeeren(GCha);
-    tabellenStruktur();
-    LReihen->setText(zahlText(n));
-    LDatei->clear();
-    // the table shows its rows again, so the note about a system held only in
-    // memory no longer describes it
-    Pzuviel->hide();
-}
-
-void TFMain::RestarbeitenA(bool mitAuswertung) {
-    TippMfuellen(lauf_.G1, lauf_.TippM, lauf_.anz102Real);
-    verteilungZeigen(lauf_.anz102Real);
-    if (mitAuswertung) auswerten();
+    std::vector<TErg> alle;
+    const std::vector<Tippreihe> reihen = VollsystemEntwickeln(s, alle);
+    lauf_.vollsystemSetzen(reihen, std::move(alle), s.N);
 }
 
 } // namespace ombrelo

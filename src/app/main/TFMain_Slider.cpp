@@ -2,7 +2,6 @@
 
 #include "app/main/TFMain.h"
 
-#include "app/common/ReihenModell.h"
 #include "app/common/Text.h"
 #include "app/main/TFrfrSlide.h"
 
@@ -16,20 +15,18 @@
 namespace ombrelo {
 
 void TFMain::sliderVerbinden() {
-    SliderModell& modell = lauf_.slider;
-    modell.beiWert = [this](int g, int j) { strips_[g]->wertZeigen(j); };
-    modell.beiStruktur = [this](const SliderStruktur& s) {
+    connect(&lauf_, &Lauf::sliderWertGeaendert, this,
+            [this](int g, int j) { strips_[g]->wertZeigen(j); });
+    connect(&lauf_, &Lauf::sliderGeaendert, this, [this] {
         for (int g = 1; g <= Spiele; ++g)
             strips_[g]->farbenZeigen();
-        sliderStrukturZeigen(s);
-        // the rules also clear two-ways of the table's layer
-        G1->viewport()->update();
-    };
+        sliderStrukturZeigen(lauf_.slider().struktur());
+    });
     for (int g = 1; g <= Spiele; ++g) {
         TFrfrSlide* strip = strips_[g];
         for (int j = 0; j < 3; ++j)
             connect(strip->tracks[j], &QSlider::valueChanged, this, [this, strip, g, j](int wert) {
-                lauf_.slider.setze(g, j, wert);
+                lauf_.slider().setze(g, j, wert);
                 // the colours change even when the structure is not recomputed
                 strip->farbenZeigen();
             });
@@ -57,29 +54,23 @@ void TFMain::sliderStrukturZeigen(const SliderStruktur& s) {
     if (strukturQuelle() == 0) strukturZahlenZeigen(s.B, s.Z, s.D);
 }
 
-void TFMain::tabellenStruktur() {
-    Struktur& lage = lauf_.lagen[LageTabelle];
-    if (!Mehrwege(lauf_.G1, lage)) return;
-    if (strukturQuelle() == 1)
-        strukturZahlenZeigen(lage.baenke(), lage.zweiwege(), lage.dreiwege());
-    g1Modell_->farbenNeu();
-}
-
 void TFMain::BDreiwegeClick() {
-    lauf_.slider.einDrittel();
+    lauf_.slider().einDrittel();
     LDatei2->clear();
-    if (strukturQuelle() == 0) lauf_.slider.strukturNeu();
+    if (strukturQuelle() == 0) lauf_.slider().strukturNeu();
 }
 
 void TFMain::BDWClick(int spiel) {
-    lauf_.slider.einDrittelSpiel(spiel);
+    lauf_.slider().einDrittelSpiel(spiel);
 }
 
 void TFMain::RGforClick() {
-    if (strukturQuelle() == 1)
-        tabellenStruktur();
-    else
-        lauf_.slider.strukturNeu();
+    if (strukturQuelle() == 1) {
+        lauf_.tabellenStrukturNeu();
+        tabellenStrukturZeigen();
+    } else {
+        lauf_.slider().strukturNeu();
+    }
 }
 
 } // namespace ombrelo

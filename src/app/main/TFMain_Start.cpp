@@ -41,16 +41,11 @@ void TFMain::beimStart() {
 }
 
 void TFMain::closeEvent(QCloseEvent* ereignis) {
-    if (lauf_.NeuErg &&
-        dialoge_.frageJaNein(this, qs(std::string(FrageErgebnisseSpeichern))) == Dialoge::Ja) {
-        ausfuehren([this] { BSaveSpTagClick(); });
-        // The results the user wants kept could not be written (the error
-        // was shown): the window stays, so they are not lost. "Nein" at the
-        // next close lets it go.
-        if (lauf_.NeuErg) {
-            ereignis->ignore();
-            return;
-        }
+    // "Abbrechen" keeps the window; so do results the user wants kept that
+    // could not be written (the error was shown). "Nein" lets it go.
+    if (!ergebnisseSichern()) {
+        ereignis->ignore();
+        return;
     }
     ausfuehren([this] { einstellungenSchreiben(); });
     andereFensterSchliessen();

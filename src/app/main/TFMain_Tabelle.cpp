@@ -4,10 +4,7 @@
 
 #include "app/common/Befehl.h"
 #include "app/common/Farbe.h"
-#include "app/common/ReihenModell.h"
 #include "app/common/Tabellen.h"
-#include "app/common/VerteilungsModell.h"
-#include "rows/Sortierung.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -19,13 +16,6 @@
 
 namespace ombrelo {
 namespace {
-
-// rows of an emptied table
-constexpr int LeereReihen = 24;
-
-bool zelleLeer(const ReihenTabelle& t, int r, int spalte) {
-    return r > t.zeilen() || t.leer(r, spalte);
-}
 
 // The buttons and the marking share rows with labels and keep their height,
 // so the window does not grow.
@@ -98,85 +88,34 @@ void TFMain::rangGitterFaerben() {
         }
 }
 
-FarbKontext TFMain::farbKontext() const {
-    FarbKontext k;
-    if (RGMark && RGMark->checkedId() == 1) k.markierung = Markierung::TendenzABC;
-    k.struktur = lauf_.lagen[LageTabelle];
-    // the result boxes of the evaluation panel
-    const ErgebnisEingaben e = ergebnisEingaben();
-    for (int g = 1; g <= Spiele; ++g) {
-        k.ergebnis[g] = e[g].text;
-        k.beendet[g] = e[g].beendet;
-    }
-    k.TendM = lauf_.TendM;
-    return k;
-}
-
 void TFMain::RGMarkClick() {
-    G1->viewport()->update();
+    lauf_.markierungSetzen(RGMark->checkedId() == 1 ? Markierung::TendenzABC
+                                                    : Markierung::BaenkeUndZW);
 }
 
-// Sorts whole rows in one model reset. True when the order was changed; the
-// rows as cell sets then no longer follow the table, and the evaluation
-// builds them again.
-bool TFMain::sortieren(int spalte, bool absteigend, bool dezimal) {
-    WarteCursor warten;
-    bool sortiert = false;
-    g1Modell_->aendern([&](ReihenTabelle& t) {
-        sortiert = dezimal ? GridSortierungDezi(t, spalte, absteigend)
-                           : GridSortierung(t, spalte, absteigend);
-    });
-    if (sortiert) lauf_.TippM.clear();
-    return sortiert;
-}
-
-// The flags are set once the sort went through, so a cell that is no number
-// does not leave the evaluation re-sorting into the same error.
 void TFMain::BSortier14Click() {
-    if (zelleLeer(lauf_.G1, 1, ReihenTabelle::SpalteRi)) return;
-    sortieren(ReihenTabelle::SpalteRi, true, false);
-    lauf_.sortiert14 = true;
-    lauf_.sortiert15 = false;
+    WarteCursor warten;
+    lauf_.sortieren(Lauf::Sortierung::Richtige);
 }
 
 void TFMain::BSortier15Click() {
-    if (zelleLeer(lauf_.G1, 1, ReihenTabelle::SpalteChance)) return;
-    sortieren(ReihenTabelle::SpalteChance, true, false);
-    lauf_.sortiert15 = true;
-    lauf_.sortiert14 = false;
+    WarteCursor warten;
+    lauf_.sortieren(Lauf::Sortierung::Chancen);
 }
 
 // Back to the order the rows were produced in: by row number.
 void TFMain::bsSkinSpeedButton8Click() {
-    lauf_.sortiert14 = false;
-    lauf_.sortiert15 = false;
-    if (zelleLeer(lauf_.G1, 1, ReihenTabelle::SpalteNr)) return;
-    sortieren(ReihenTabelle::SpalteNr, false, false);
+    WarteCursor warten;
+    lauf_.sortieren(Lauf::Sortierung::Nummer);
 }
 
 void TFMain::bsSkinSpeedButton9Click() {
-    if (zelleLeer(lauf_.G1, 1, ReihenTabelle::SpalteQF)) return;
-    sortieren(ReihenTabelle::SpalteQF, false, true);
+    WarteCursor warten;
+    lauf_.sortieren(Lauf::Sortierung::Quotenfaktor);
 }
 
 void TFMain::BGridDelClick() {
-    Struktur& lage = lauf_.lagen[LageTabelle];
-    lage.leeren();
-    // the display shows the cleared structure when it follows the rows
-    if (strukturQuelle() == 1)
-        strukturZahlenZeigen(lage.baenke(), lage.zweiwege(), lage.dreiwege());
-    g1Modell_->aendern([](ReihenTabelle& t) {
-        t.leeren(LeereReihen);
-        t.nummerieren();
-    });
-    LDatei->clear();
-    LReihen->clear();
-    lauf_.TippM.clear();
-    rangGitterLeeren(GRi);
-    rangGitterLeeren(GCha);
-    // the counts describe the table's rows, of which there are none
-    lauf_.anz102Real = {};
-    verteilungZeigen(lauf_.anz102Real);
+    lauf_.leeren();
 }
 
 } // namespace ombrelo

@@ -1,0 +1,170 @@
+// What the run state announces, shown by the main window: the row count and
+// file labels, the distribution grid, the rank counts, the structure display,
+// the matchday's texts, the result boxes and the odds-factor span. The window
+// shows; the run state decides.
+
+#include "app/main/TFMain.h"
+
+#include "app/common/Bildchen.h"
+#include "app/common/Farbe.h"
+#include "app/common/ReihenModell.h"
+#include "app/common/Tabellen.h"
+#include "app/common/Text.h"
+#include "app/common/VerteilungsModell.h"
+#include "app/main/TFfrAnzeigeGew.h"
+#include "app/main/TFrfrSlide.h"
+#include "display/SpieltagAnzeige.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace ombrelo {
+namespace {
+
+void faerben(QWidget* w, Farbe hinten, Farbe schrift) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, qFarbe(hinten));
+    p.setColor(QPalette::WindowText, qFarbe(schrift));
+    w->setPalette(p);
+}
+
+// Every look sets colours, size and weight; without one the panel gets its
+// own look back, so nothing of an earlier matchday stays on it.
+void zeitZeigen(QLabel* PZeit, const ZeitAnzeige& z) {
+    PZeit->setText(qs(z.text));
+    if (!z.stil) {
+        PZeit->setPalette(QPalette());
+        PZeit->setFont(QFont());
+        return;
+    }
+    faerben(PZeit, z.stil->hintergrund, z.stil->schrift);
+    QFont f = PZeit->font();
+    f.setPointSize(z.stil->punkt);
+    f.setBold(z.stil->fett);
+    PZeit->setFont(f);
+}
+
+} // namespace
+
+void TFMain::laufVerbinden() {
+    connect(&lauf_, &Lauf::tabelleWirdGeaendert, g1Modell_, &ReihenModell::vorAenderung);
+    connect(&lauf_, &Lauf::tabelleGeaendert, g1Modell_, &ReihenModell::nachAenderung);
+    connect(&lauf_, &Lauf::reihenGeaendert, this, &TFMain::reihenZeigen);
+    connect(&lauf_, &Lauf::auswertungGeaendert, this, &TFMain::auswertungZeigen);
+    connect(&lauf_, &Lauf::spanneGeaendert, this, &TFMain::spanneZeigen);
+    connect(&lauf_, &Lauf::strukturGeaendert, this, &TFMain::strukturZeigen);
+    connect(&lauf_, &Lauf::spieltagGeaendert, this, &TFMain::spieltagZeigen);
+    connect(&lauf_, &Lauf::ergebnisseGeaendert, this, &TFMain::ergebnisseZeigen);
+    connect(&lauf_, &Lauf::markierungGeaendert, this, [this] {
+        G1->viewport()->update();
+        G2->viewport()->update();
+    });
+}
+
+void TFMain::reihenZeigen() {
+    LReihen->setText(lauf_.reihenText());
+    LDatei->setText(lauf_.dateiText());
+    // the note lies over the table while the rows are held in memory only
+    Pzuviel->setVisible(lauf_.imSpeicher());
+    tabellenStrukturZeigen();
+    const ZeichenAnzahl& anzahl = lauf_.zeichenAnzahl();
+    g2Modell_->setzen(anzahl);
+    // the counts keep the window's font unless the largest would be cut off
+    verteilungsSchriftAnpassen(G2, anzahl);
+}
+
+void TFMain::auswertungZeigen() {
+    for (std::size_t p = 1; p <= 4; ++p) {
+        GRi->item(0, int(p))->setText(qs(lauf_.rangRichtige()[p]));
+        GCha->item(0, int(p))->setText(qs(lauf_.rangChancen()[p]));
+    }
+}
+
+// The display of the rows' structure follows new rows, not the slider rules
+// that clear two-way flags of the table's layer: it keeps describing the rows.
+void TFMain::tabellenStrukturZeigen() {
+    if (strukturQuelle() != 1) return;
+    // without rows there is no structure to describe
+    if (lauf_.hatReihen()) {
+        const Struktur& lage = lauf_.lagen()[LageTabelle];
+        strukturZahlenZeigen(lage.baenke(), lage.zweiwege(), lage.dreiwege());
+    } else {
+        for (QLabel* l : {PB, PZW, PDW, PAnz})
+            l->clear();
+    }
+}
+
+void TFMain::strukturZeigen() {
+    g1Modell_->farbenNeu();
+    G1->viewport()->update();
+    // the grid paints its cells by the same structure
+    G2->viewport()->update();
+}
+
+void TFMain::spieltagZeigen() {
+    const SpieltagAnzeige anzeige = spieltagAnzeige(lauf_.spieltag());
+    for (int g = 1; g <= Spiele; ++g) {
+        const SpielAnzeige& a = anzeige.spiele[g];
+        TFrfrSlide* s = strips_[g];
+        s->paarungSetzen(qs(a.paarung));
+        for (int k = 1; k <= 3; ++k) {
+            s->PQ[k]->setText(qs(a.tendenz[k].text));
+            faerben(s->PQ[k], a.tendenz[k].hintergrund, a.tendenz[k].schrift);
+        }
+        zeitZeigen(s->PZeit, a.zeit);
+        QLineEdit* etz = frzeig[g]->ETz;
+        if (a.ergebnis.hintergrund) {
+            QPalette p = etz->palette();
+            p.setColor(QPalette::Base, qFarbe(*a.ergebnis.hintergrund));
+            etz->setPalette(p);
+        } else {
+            etz->setPalette(QPalette());
+        }
+    }
+    LTag->setText(qs(anzeige.LTag));
+    // the tendency colouring of the table follows the new ranks
+    G1->viewport()->update();
+}
+
+// The boxes follow the run state without running their own handlers again.
+void TFMain::ergebnisseZeigen() {
+    const ErgebnisEingaben& e = lauf_.ergebnisEingaben();
+    for (int g = 1; g <= Spiele; ++g) {
+        TFfrAnzeigeGew* f = frzeig[g];
+        const QString text = qs(e[g].text);
+        if (f->ETz->text() != text) {
+            const QSignalBlocker b(f->ETz);
+            f->ETz->setText(text);
+        }
+        if (f->cbFin->isChecked() != e[g].beendet) {
+            const QSignalBlocker b(f->cbFin);
+            f->cbFin->setChecked(e[g].beendet);
+        }
+        // a game without a sign cannot be finished
+        f->cbFin->setEnabled(!text.isEmpty());
+    }
+    // the result colours of the game columns follow the boxes
+    G1->viewport()->update();
+}
+
+void TFMain::spanneZeigen(bool mitBereich) {
+    const QuotenSpanne& s = lauf_.spanne();
+    LLach->setText(qs(s.LLach));
+    LTrau->setText(qs(s.LTrau));
+    if (mitBereich)
+        // a range of 0..0 would turn the bar into a busy indicator without text
+        Gauge1->setRange(s.gaugeMin, s.gaugeMin == 0 && s.gaugeMax == 0 ? 1 : s.gaugeMax);
+    // the bar ignores a value outside its range
+    Gauge1->setValue(std::clamp(s.gaugeWert, Gauge1->minimum(), Gauge1->maximum()));
+    Gauge1->setFormat(qs(s.gaugeText));
+}
+
+} // namespace ombrelo
