@@ -80,6 +80,7 @@ private Q_SLOTS:
     void beimStart();
     void speichernByteGenau_data();
     void speichernByteGenau();
+    void vollsystemImSpeicherIstDieReihenmenge();
     void leereTabelleVorDemDialog_data();
     void leereTabelleVorDemDialog();
     void schreibfehler();
@@ -351,6 +352,64 @@ void TestReihendateien::beimStart() {
     QCOMPARE(struktur(), "1 1 11");
     QCOMPARE(fmain->lauf().tippM().size(), std::size_t(3));
     QVERIFY(dialoge->gefragt().isEmpty());
+}
+
+// While the full system of 1,594,323 rows is held in memory it is the
+// current row set: saving, CSV, the clipboard, the sign counts and the
+// evaluation describe it, not the 72 rows left under the note.
+void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
+    generieren("72");
+    klick("BVoll");
+    QVERIFY(kind<QLabel>("Pzuviel")->isVisible());
+    QVERIFY(fmain->lauf().imSpeicher());
+    QCOMPARE(fmain->lauf().reihenAnzahl(), 1594323);
+    QCOMPARE(text("LReihen"), "1594323");
+    // every game carries each sign in a third of the rows
+    QCOMPARE(g2(), QStringList(39, "531441").join(""));
+    QCOMPARE(struktur(), "0 0 13");
+
+    const std::size_t zeile = 13 * 2 + 1; // 13 signs, 12 separators, CR LF
+    for (const char* knopf : {"BSave", "BSave2"}) {
+        const bool csv = QByteArray(knopf) == "BSave2";
+        const QString pfad = scheinPfad() + (csv ? "alle.csv" : "alle.txt");
+        dialoge->setNextFileName(pfad);
+        klick(knopf);
+        const QByteArray b = lesen(pfad);
+        QCOMPARE(std::size_t(b.size()), 1594323 * zeile);
+        const QByteArray erste =
+            csv ? "1;1;1;1;1;1;1;1;1;1;1;1;1\r\n" : "1,1,1,1,1,1,1,1,1,1,1,1,1\r\n";
+        QCOMPARE(b.left(qsizetype(zeile)), erste);
+        // game 13 changes fastest, each game's signs in the order 1, 0, 2
+        QCOMPARE(b.mid(qsizetype(zeile), qsizetype(zeile)),
+                 csv ? "1;1;1;1;1;1;1;1;1;1;1;1;0\r\n" : "1,1,1,1,1,1,1,1,1,1,1,1,0\r\n");
+        QCOMPARE(b.right(qsizetype(zeile)),
+                 csv ? "2;2;2;2;2;2;2;2;2;2;2;2;2\r\n" : "2,2,2,2,2,2,2,2,2,2,2,2,2\r\n");
+    }
+    klick("BCopy2");
+    QCOMPARE(std::size_t(QGuiApplication::clipboard()->text().size()), 1594323 * zeile);
+
+    // results for every game, none finished: one row has all 13 right, and
+    // every row can still reach rank I
+    for (int g = 1; g <= 13; ++g) {
+        auto* rahmen = fmain->findChild<QWidget*>(QStringLiteral("frAnzeige%1").arg(g));
+        rahmen->findChild<QLineEdit*>("ETz")->setText("1");
+    }
+    auto rang = [&](const char* gitter, int p) {
+        return kind<QTableWidget>(gitter)->item(0, p)->text();
+    };
+    QCOMPARE(rang("GRi", 1), "1");
+    QCOMPARE(rang("GRi", 2), "26");
+    QCOMPARE(rang("GRi", 3), "312");
+    QCOMPARE(rang("GRi", 4), "2288");
+    QCOMPARE(rang("GCha", 1), "1594323");
+    // the hidden table rows were not touched by the evaluation
+    QCOMPARE(fmain->g1Modell().index(0, 14).data().toString(), "");
+
+    // emptying the table ends the in-memory set as well
+    klick("BGridDel");
+    QVERIFY(!fmain->lauf().imSpeicher());
+    QVERIFY(!kind<QLabel>("Pzuviel")->isVisible());
+    QCOMPARE(rang("GCha", 1), "");
 }
 
 void TestReihendateien::speichernByteGenau_data() {

@@ -364,6 +364,16 @@ void TestTabelle::vollsystemInFarben() {
     QCOMPARE(g2->model()->index(2, 13).data().toString(), "");
     QCOMPARE(hinten(g2, 2, 13), g2->palette().color(QPalette::Base));
 
+    // a slider move clears the game's two-way flag of the rows' layer: the
+    // grid is painted anew along with the table, not left in old colours
+    QCoreApplication::processEvents();
+    Maler maler;
+    g2->viewport()->installEventFilter(&maler);
+    track(9, 0)->setValue(20);
+    QVERIFY(!fmain->lauf().lagen()[LageTabelle].ZW[9]);
+    QTRY_VERIFY(maler.anzahl > 0);
+    QVERIFY(hinten(g2, 0, 9) != farbe(ZWFarbe));
+
     // rank and chance counts: I..IV in the colours of 13..10 right signs, bold
     const Farbe rang[] = {0xECEC00, 0xFFFF06, 0xFFFF91, 0xFFFFD7};
     for (const char* name : {"GRi", "GCha"}) {
