@@ -10,6 +10,7 @@
 #include "app/main/TFrfrSlide.h"
 #include "display/Farben.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -45,7 +46,7 @@ private Q_SLOTS:
 
     void startZustand();
     void streifenUndIhreSlider();
-    void festesLayout();
+    void groesseUndLayout();
     void sliderRegelnImFenster_data();
     void sliderRegelnImFenster();
     void vewTrefferUndKomboBox();
@@ -200,17 +201,80 @@ void TestFMain::streifenUndIhreSlider() {
     }
 }
 
-void TestFMain::festesLayout() {
+// The controls a user sees or uses, with the part of each that is visible,
+// in the window's coordinates.
+QList<QPair<QWidget*, QRect>> sichtbareBedienelemente(QWidget* fenster) {
+    QList<QPair<QWidget*, QRect>> liste;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        const bool bedienelement = qobject_cast<QAbstractButton*>(w) ||
+                                   qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                                   qobject_cast<QSlider*>(w) ||
+                                   qobject_cast<QAbstractItemView*>(w) || qobject_cast<QLabel*>(w);
+        if (!bedienelement || !w->isVisibleTo(fenster) || w->objectName() == "Pzuviel") continue;
+        // inside item views and headers nothing counts but the view
+        bool innen = false;
+        for (QWidget* e = w->parentWidget(); e && e != fenster; e = e->parentWidget())
+            innen = innen || qobject_cast<QAbstractItemView*>(e);
+        if (innen) continue;
+        // clipped by its parents (a scrolled column), not by its siblings
+        QRect sichtbar(w->mapTo(fenster, QPoint(0, 0)), w->size());
+        for (QWidget* e = w->parentWidget(); e && e != fenster; e = e->parentWidget())
+            sichtbar &= QRect(e->mapTo(fenster, QPoint(0, 0)), e->size());
+        if (sichtbar.isEmpty()) continue;
+        liste.append({w, sichtbar});
+    }
+    return liste;
+}
+
+// a control by its name, or its text and its parent's name
+QString name(QWidget* w) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+    const auto* l = qobject_cast<QLabel*>(w);
+    return (l ? "\"" + l->text() + "\"" : QString(w->metaObject()->className())) + " in " +
+           w->parentWidget()->objectName();
+}
+
+QString ueberlappungen(QWidget* fenster) {
+    const auto liste = sichtbareBedienelemente(fenster);
+    QStringList u;
+    for (int a = 0; a < liste.size(); ++a)
+        for (int b = a + 1; b < liste.size(); ++b) {
+            QWidget* x = liste[a].first;
+            QWidget* y = liste[b].first;
+            if (x->isAncestorOf(y) || y->isAncestorOf(x)) continue;
+            if (liste[a].second.intersects(liste[b].second)) u << name(x) + " ~ " + name(y);
+        }
+    return u.join("; ");
+}
+
+// Resizable: at its minimum the window fits a 1366 x 768 screen with a title
+// bar and a panel of 35 px each, and no control lies over another; made
+// larger, the row table takes the room while the strips keep theirs.
+void TestFMain::groesseUndLayout() {
+    QVERIFY2(ueberlappungen(fmain).isEmpty(), qPrintable(ueberlappungen(fmain)));
     auto* g1 = kind<QTableView>("G1");
-    const QRect vorher(g1->mapTo(fmain, QPoint(0, 0)), g1->size());
+    auto* g2 = kind<QTableView>("G2");
     const QRect streifen(strip(13)->mapTo(fmain, QPoint(0, 0)), strip(13)->size());
-    fmain->resize(1400, 900);
-    QTRY_COMPARE(fmain->size(), QSize(1400, 900));
-    QCOMPARE(QRect(g1->mapTo(fmain, QPoint(0, 0)), g1->size()), vorher);
+    const QSize tabelle = g1->size();
+    const int gitter = g2->width();
+
+    fmain->resize(1, 1);
+    QTRY_COMPARE(fmain->size(), fmain->minimumSize().expandedTo(fmain->minimumSizeHint()));
+    QVERIFY2(fmain->width() <= 1366 && fmain->height() <= 768 - 70,
+             qPrintable(QString("%1 x %2").arg(fmain->width()).arg(fmain->height())));
+    QVERIFY2(ueberlappungen(fmain).isEmpty(), qPrintable(ueberlappungen(fmain)));
+    // the table still shows rows, the buttons under it are all there
+    QVERIFY(g1->height() >= 100);
+    for (const char* k : {"BOpen1", "BPaste", "BSave", "BSave2", "BCopy2", "BGenerier", "BVoll"})
+        QVERIFY2(!kind<QWidget>(k)->visibleRegion().isEmpty(), k);
+
+    fmain->resize(1600, 1000);
+    QTRY_COMPARE(fmain->size(), QSize(1600, 1000));
+    QVERIFY(g1->height() > tabelle.height() + 200);
+    QVERIFY(g1->width() > tabelle.width() + 200);
+    QVERIFY(g2->width() > gitter + 200);
     QCOMPARE(QRect(strip(13)->mapTo(fmain, QPoint(0, 0)), strip(13)->size()), streifen);
-    // everything fits the 1081 × 710 client area
-    QVERIFY(fmain->centralWidget()->minimumSizeHint().width() <= 1081);
-    QVERIFY(fmain->centralWidget()->minimumSizeHint().height() <= 710);
+    QVERIFY2(ueberlappungen(fmain).isEmpty(), qPrintable(ueberlappungen(fmain)));
 }
 
 void TestFMain::sliderRegelnImFenster_data() {

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -32,8 +34,9 @@
 namespace ombrelo {
 namespace {
 
-// rows of G1 the window shows at once
+// rows of G1 the window shows at its default size, and at least
 constexpr int SichtbareReihen = 18;
+constexpr int MindestReihen = 5;
 
 QLabel* wertFeld(const QString& name, int breite) {
     auto* l = new QLabel;
@@ -64,9 +67,19 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     auto* spalten = new QHBoxLayout(zentrale);
     spalten->setContentsMargins(4, 4, 4, 4);
     spalten->setSpacing(6);
-    spalten->addWidget(linkeSpalteBauen(), 0, Qt::AlignTop);
-    spalten->addWidget(rechteSpalteBauen(), 0, Qt::AlignTop);
-    spalten->addStretch(1);
+    // The strips keep their size; on a low screen their column scrolls
+    // instead of squeezing them. The right column takes the extra room.
+    auto* links = new QScrollArea;
+    links->setObjectName(QStringLiteral("PLinks"));
+    links->setFrameShape(QFrame::NoFrame);
+    links->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    links->setWidgetResizable(true);
+    links->setWidget(linkeSpalteBauen());
+    links->setFixedWidth(links->widget()->sizeHint().width() +
+                         links->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    links->setMinimumHeight(TFrfrSlide::Hoehe * 4);
+    spalten->addWidget(links);
+    spalten->addWidget(rechteSpalteBauen(), 1);
     setCentralWidget(zentrale);
 
     sliderVerbinden();
@@ -177,9 +190,10 @@ QWidget* TFMain::rechteSpalteBauen() {
     v->addLayout(oben);
     v->addWidget(systemBoxBauen());
     QWidget* tabelle = tabelleBauen();
-    v->addWidget(tabelle);
-    // the boxes above share the table's width
-    spalte->setFixedWidth(tabelle->width());
+    // the table takes the height the other rows leave
+    v->addWidget(tabelle, 1);
+    // the boxes above are at least as wide as the table's columns
+    spalte->setMinimumWidth(tabelle->minimumWidth());
 
     auto* anzeige = new QHBoxLayout;
     anzeige->addWidget(new QLabel(QStringLiteral("Tippreihen:")));
@@ -195,7 +209,6 @@ QWidget* TFMain::rechteSpalteBauen() {
 
     v->addWidget(verteilungBauen());
     v->addWidget(dateiKnoepfeBauen());
-    v->addStretch(1);
     return spalte;
 }
 
@@ -323,12 +336,23 @@ QWidget* TFMain::tabelleBauen() {
         std::max(40, G1->fontMetrics().horizontalAdvance(QStringLiteral("8.888,8")) + 10));
     G1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     G1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // the game columns share the extra width, the rows take the extra height
+    for (int g = 1; g <= Spiele; ++g)
+        G1->horizontalHeader()->setSectionResizeMode(g, QHeaderView::Stretch);
+    auto* v = new QVBoxLayout(platz);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(G1);
     const QSize groesse = tabellenGroesse(G1, SichtbareReihen, true);
-    G1->setFixedSize(groesse);
-    platz->setFixedSize(groesse);
+    // a game column may lose two pixels: one sign still fits
+    G1->setMinimumSize(groesse.width() - 2 * Spiele,
+                       tabellenGroesse(G1, MindestReihen, true).height());
+    platz->setMinimumSize(G1->minimumSize());
+    G1->resize(groesse);
 
-    // lies over the data rows when a full system is only held in memory
+    // lies over the data rows when a full system is only held in memory,
+    // and follows the table's size
     Pzuviel = zuHochPanel(platz, G1);
+    G1->installEventFilter(this);
     return platz;
 }
 
@@ -346,6 +370,14 @@ QWidget* TFMain::verteilungBauen() {
     // as wide as the row table
     G2 = verteilungsGitter(
         g2Modell_, [this] { return lauf_.farbKontext(); }, G1->width());
+    // fixed in height; wider, the game columns share the room
+    G2->setMinimumWidth(G1->minimumWidth());
+    G2->setMaximumWidth(QWIDGETSIZE_MAX);
+    G2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    G2->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    // the counts' font follows the columns' width
+    connect(G2->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { verteilungsSchriftAnpassen(G2, lauf_.zeichenAnzahl()); });
     v->addWidget(G2);
 
     return platz;

@@ -58,7 +58,7 @@ QWidget* TFMain::auswertungBauen() {
     titel->setFixedSize(breite, TFfrAnzeigeGew::Hoehe);
     // "Gewinn-" over "reihe:"
     const int gewinnBreite = gewinn->fontMetrics().horizontalAdvance(QStringLiteral("Gewinn-")) + 2;
-    gewinn->setGeometry(breite - gewinnBreite, 12, gewinnBreite, 26);
+    gewinn->setGeometry(breite - gewinnBreite, 10, gewinnBreite, 25);
     beendet->setGeometry(0, 35, breite, TFfrAnzeigeGew::Hoehe - 35);
     h->addWidget(titel);
 

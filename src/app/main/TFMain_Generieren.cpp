@@ -7,6 +7,7 @@
 #include "app/common/Dialoge.h"
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
+#include "app/common/ZuHoch.h"
 #include "generate/Generator.h"
 #include "generate/Vollsystem.h"
 #include "model/Zelltext.h"
@@ -22,6 +23,7 @@ namespace ombrelo {
 bool TFMain::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == EEAnz && ereignis->type() == QEvent::KeyPress)
         return EEAnzKeyPress(static_cast<QKeyEvent*>(ereignis));
+    if (objekt == G1 && ereignis->type() == QEvent::Resize) zuHochAnpassen(Pzuviel, G1);
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 

@@ -49,7 +49,7 @@ QToolButton* bildKnopf(const QString& name, const QString& text, const QIcon& bi
 } // namespace
 
 // Left "Spieltag einlesen...", "Spieltag speichern" and the date label, with
-// the note on saving below them; right the odds-factor span.
+// the note on saving below the buttons; right the odds-factor span.
 QWidget* TFMain::spieltagZeileBauen() {
     auto* zeile = new QWidget;
     zeile->setObjectName(QStringLiteral("PSpieltag"));
@@ -73,7 +73,7 @@ QWidget* TFMain::spieltagZeileBauen() {
     for (QToolButton* k : {BOpen, BSaveSpTag})
         links->addWidget(k, 0, spalte++);
 
-    // beside "Spieltag speichern", in two lines
+    // below "Spieltag speichern", in two lines
     auto* hinweis = new QLabel(qsv(HinweisNurBeendete));
     hinweis->setObjectName(QStringLiteral("LNurBeendete"));
     hinweis->setWordWrap(true);
@@ -87,7 +87,7 @@ QWidget* TFMain::spieltagZeileBauen() {
     hinweis->setFixedWidth(
         QFontMetrics(rot).horizontalAdvance(QStringLiteral("Nur die Tippzeichen für beendete")) +
         6);
-    links->addWidget(hinweis, 0, spalte);
+    links->addWidget(hinweis, 1, 0, 1, spalte + 1);
 
     LTag = new QLabel;
     LTag->setObjectName(QStringLiteral("LTag"));
@@ -95,7 +95,8 @@ QWidget* TFMain::spieltagZeileBauen() {
     QFont fett = LTag->font();
     fett.setBold(true);
     LTag->setFont(fett);
-    links->addWidget(LTag, 1, 0, 1, spalte + 1);
+    links->addWidget(LTag, 0, spalte);
+    links->setColumnStretch(spalte, 1);
     h->addLayout(links);
 
     h->addWidget(spanneBauen(), 1);
