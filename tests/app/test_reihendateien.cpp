@@ -366,6 +366,11 @@ void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
     QCOMPARE(text("LReihen"), "1594323");
     // every game carries each sign in a third of the rows
     QCOMPARE(g2(), QStringList(39, "531441").join(""));
+    // six digits still fit their cells, bold as bankers and two-ways are painted
+    auto* gitter = kind<QTableView>("G2");
+    QFont fett = gitter->font();
+    fett.setBold(true);
+    QVERIFY(QFontMetrics(fett).horizontalAdvance("531441") <= gitter->columnWidth(1) - 8);
     QCOMPARE(struktur(), "0 0 13");
 
     const std::size_t zeile = 13 * 2 + 1; // 13 signs, 12 separators, CR LF
