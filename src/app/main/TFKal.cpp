@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -35,6 +36,10 @@ TFKal::TFKal(Dialoge& dialoge, QWidget* eltern) : QWidget(eltern, Qt::Window), d
     setObjectName(QStringLiteral("FKal"));
     setWindowTitle(fensterTitel());
     setAttribute(Qt::WA_DeleteOnClose);
+    // Esc closes it, as a dialog would
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 
     Kalender = new QCalendarWidget;
     Kalender->setObjectName(QStringLiteral("Kalender"));

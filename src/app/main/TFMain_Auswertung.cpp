@@ -168,7 +168,11 @@ void TFMain::BAuswertenClick() {
 }
 
 void TFMain::ETzChange(int spiel) {
-    lauf_.ergebnisSetzen(spiel, frzeig[spiel]->ETz->text().toStdString());
+    QLineEdit* box = frzeig[spiel]->ETz;
+    lauf_.ergebnisSetzen(spiel, box->text().toStdString());
+    // a typed sign moves on to the next game's box
+    if (box->hasFocus() && !box->text().isEmpty() && spiel < Spiele)
+        frzeig[spiel + 1]->ETz->setFocus(Qt::TabFocusReason);
     if (cbSofort->isChecked()) lauf_.auswerten();
 }
 

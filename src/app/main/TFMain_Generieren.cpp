@@ -38,6 +38,9 @@ bool TFMain::EEAnzKeyPress(QKeyEvent* taste) {
         return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
+    // focus moves on; the field keeps its number
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         return false;
     default:
         break;

@@ -124,7 +124,7 @@ void TFMain::menueBauen() {
 
     QMenu* datei = menue(leiste, "&Datei", "MDatei");
     punkt(datei, "Be&enden", &TFMain::bsSkinSpeedButton1Click, bsSkinSpeedButton1)
-        ->setShortcut(QKeySequence::Quit);
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* spieltag = menue(leiste, "S&pieltag", "MSpieltag");
     punkt(spieltag, "Spieltag &einlesen...", &TFMain::BOpenClick, BOpen);
@@ -138,9 +138,11 @@ void TFMain::menueBauen() {
     punkt(reihen, "Tippreihen als &Vollsystem generieren", &TFMain::BVollClick, BVoll);
     punkt(reihen, "Tippreihen aus VE&W-System generieren", &TFMain::BVEWClick, BVEW);
     reihen->addSeparator();
-    punkt(reihen, "Tippreihen &einlesen...", &TFMain::BOpen1Click, BOpen1);
+    punkt(reihen, "Tippreihen &einlesen...", &TFMain::BOpen1Click, BOpen1)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     punkt(reihen, "Zwischenablage e&inlesen", &TFMain::BPasteClick, BPaste);
-    punkt(reihen, "Tippreihen &speichern...", &TFMain::BSaveClick, BSave);
+    punkt(reihen, "Tippreihen &speichern...", &TFMain::BSaveClick, BSave)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     punkt(reihen, "Im &CSV-Format speichern...", &TFMain::BSave2Click, BSave2);
     punkt(reihen, "Tippreihen in die Zwischenablage &kopieren", &TFMain::BCopy2Click, BCopy2);
     reihen->addSeparator();
@@ -179,7 +181,7 @@ void TFMain::menueBauen() {
 
     QMenu* hilfe = menue(leiste, "&Hilfe", "MHilfe");
     punkt(hilfe, "&Inhalt", &TFMain::bsSkinSpeedButton13Click, bsSkinSpeedButton13)
-        ->setShortcut(QKeySequence::HelpContents);
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     punkt(hilfe, "&Suchen...", &TFMain::hilfeSuchenClick, nullptr);
     hilfe->addSeparator();
     punkt(hilfe, "In&fo...", &TFMain::bsSkinSpeedButton5Click, bsSkinSpeedButton5);
