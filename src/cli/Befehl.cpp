@@ -108,6 +108,10 @@ void vollsystemAusgeben(const Optionen& o, const SystemStruktur& s, Umgebung& u)
         reihenAusgeben(o, reihen, u);
         return;
     }
+    mengenAusgeben(o, Alle13er, u);
+}
+
+void mengenAusgeben(const Optionen& o, const std::vector<TErg>& Alle13er, Umgebung& u) {
     // held as cell sets, as the program holds a system this large
     std::vector<Tippreihe> stueck;
     for (std::size_t i = 0; i < Alle13er.size(); i += Stueck) {

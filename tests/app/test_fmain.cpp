@@ -9,6 +9,7 @@
 #include "app/main/TFMain.h"
 #include "app/main/TFrfrSlide.h"
 #include "display/Farben.h"
+#include "generate/Generieren.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace ombrelo;
 
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void verweigerung_data();
     void verweigerung();
     void leeresEEAnzImFehlerfenster();
+    void generatorImHintergrund();
 
 private:
     template <typename T> T* kind(const QString& name) const { return fmain->findChild<T*>(name); }
@@ -617,6 +620,39 @@ void TestFMain::leeresEEAnzImFehlerfenster() {
     klick("BGenerier");
     QCOMPARE(fmain->g1Modell().rowCount(), 72);
     QCOMPARE(dialoge->gefragt().size(), 1);
+}
+
+// 99,999 rows are made off the GUI thread: the click returns at once, the
+// event loop keeps running, the commands wait, and the rows that come are
+// those the same seed gives anywhere.
+void TestFMain::generatorImHintergrund() {
+    anzahl("99999");
+    int takte = 0;
+    QTimer uhr;
+    connect(&uhr, &QTimer::timeout, [&] { ++takte; });
+    uhr.start(1);
+    klick("BGenerier");
+    QVERIFY(!kind<QPushButton>("BGenerier")->isEnabled());
+    QVERIFY(!kind<QPushButton>("BVoll")->isEnabled());
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(fmain->g1Modell().rowCount(), 24);
+
+    QTRY_VERIFY_WITH_TIMEOUT(kind<QPushButton>("BGenerier")->isEnabled(), 60000);
+    QVERIFY(takte > 0);
+    QVERIFY(!QApplication::overrideCursor());
+
+    Zufall z(20240601);
+    const GenerierErgebnis e = Generieren({sliderAlle(SliderStart), 99999, false}, z);
+    // 13 three-ways: the fill step replaces some repeats, and may run out
+    const int n = int(e.reihen.size());
+    QCOMPARE(fmain->g1Modell().rowCount(), n);
+    QCOMPARE(text("LReihen"), QLocale(QLocale::German).toString(n));
+    QStringList gefragt;
+    for (const auto& g : dialoge->gefragt())
+        gefragt << g.text;
+    QCOMPARE(gefragt, QStringList{QString::fromStdString(e.trickser)});
+    for (int r : {1, 500, n})
+        QCOMPARE(reihe(r - 1), QString::fromStdString(reihenText(e.reihen[std::size_t(r - 1)])));
 }
 
 OMBRELO_TEST_MAIN(TestFMain)

@@ -93,6 +93,7 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
 }
 
 TFMain::~TFMain() {
+    arbeitBeenden();
     // the run state's signals point into this window
     disconnect(&lauf_, nullptr, this, nullptr);
     // views, models and delegates read the run's state, which goes before the

@@ -6,11 +6,13 @@
 #include "app/main/Lauf.h"
 #include "display/Zellfarben.h"
 #include "evaluate/Ergebnisse.h"
+#include "generate/Generieren.h"
 #include "generate/Vollsystem.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,6 +31,7 @@ class QPushButton;
 class QProgressBar;
 class QRadioButton;
 class QTableView;
+class QThread;
 class QTableWidget;
 class QToolBar;
 class QToolButton;
@@ -45,6 +48,9 @@ class ZellstilDelegate;
 class TFMain : public QMainWindow {
     Q_OBJECT
 public:
+    // from this wanted count on the generator runs off the GUI thread
+    static constexpr int GeneratorImHintergrundAb = 10000;
+
     explicit TFMain(Dialoge& dialoge, QWidget* eltern = nullptr);
     ~TFMain() override;
 
@@ -162,6 +168,17 @@ private:
     void strukturZahlenZeigen(int baenke, int zweiwege, int dreiwege);
 
     // generator (TFMain_Generieren.cpp)
+    using Arbeit = std::function<GenerierErgebnis(Zufall&, const Steuerung&)>;
+    // Runs the work, on a worker thread when it may take long (the commands
+    // that must not run twice are disabled meanwhile), and hands its result
+    // to fertig on the GUI thread.
+    void imHintergrund(bool lang, Arbeit arbeit, std::function<void(GenerierErgebnis)> fertig);
+    // stops a running worker and waits for it
+    void arbeitBeenden();
+    void befehleSperren(bool gesperrt);
+    void fortschrittZeigen(int prozent);
+    void generiertAnwenden(GenerierErgebnis e);
+    void vollsystemAnwenden(GenerierErgebnis e);
     bool EEAnzKeyPress(QKeyEvent* taste);
     int anzahlLesen() const;
     // The structure of the sliders for a system; a game without any sign is
@@ -197,6 +214,8 @@ private:
 
     Dialoge& dialoge_;
     Lauf lauf_;
+    QThread* arbeit_ = nullptr;
+    std::atomic<bool> stop_{false};
     ReihenModell* g1Modell_ = nullptr;
     VerteilungsModell* g2Modell_ = nullptr;
     ZellstilDelegate* g1Delegate_ = nullptr; // owned by G1

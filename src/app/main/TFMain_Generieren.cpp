@@ -8,15 +8,18 @@
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
 #include "app/common/ZuHoch.h"
-#include "generate/Generator.h"
+#include "generate/Generieren.h"
 #include "generate/Vollsystem.h"
 #include "model/Zelltext.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 
 namespace ombrelo {
 
@@ -59,32 +62,33 @@ int TFMain::anzahlLesen() const {
 }
 
 void TFMain::BGenerierClick() {
-    const int a = anzahlLesen();
-    const TSlider werte = lauf_.sliderWerte();
-    if (const std::string fehler = generatorFehler(werte, a); !fehler.empty()) {
-        dialoge_.fehler(this, qs(fehler));
+    const GenerierAuftrag auftrag{lauf_.sliderWerte(), anzahlLesen(), cbOriginal->isChecked()};
+    // from this count on the rows are made off the GUI thread
+    const bool lang = auftrag.anzahl >= GeneratorImHintergrundAb;
+    imHintergrund(
+        lang,
+        [auftrag](Zufall& zufall, const Steuerung& s) { return Generieren(auftrag, zufall, s); },
+        [this](GenerierErgebnis e) { generiertAnwenden(std::move(e)); });
+}
+
+// In the order the steps show them: the refusal, or the hand-over to the full
+// system and its note; else the warning, the note on replaced rows, the rows.
+void TFMain::generiertAnwenden(GenerierErgebnis e) {
+    if (!e.fehler.empty()) {
+        dialoge_.fehler(this, qs(e.fehler));
         return;
     }
-    const GeneratorPlan plan = generatorPlanen(werte, a);
-    Struktur lage = plan.lage;
-    lauf_.lageSetzen(LageSlider, lage);
-    if (plan.uebergabe != Uebergabe::Keine) {
-        BVollClick();
-        dialoge_.information(this, qs(uebergabeMeldung(plan.uebergabe)));
+    lauf_.lageSetzen(LageSlider, e.lage);
+    if (e.uebergabe != Uebergabe::Keine) {
+        const Uebergabe u = e.uebergabe;
+        vollsystemAnwenden(std::move(e));
+        dialoge_.information(this, qs(uebergabeMeldung(u)));
         return;
     }
-    if (!plan.warnung.empty()) dialoge_.information(this, qs(plan.warnung));
-
-    GeneratorLauf lauf;
-    {
-        WarteCursor warten;
-        lauf = generatorAusfuehren(plan, lauf_.zufall);
-    }
-    if (const std::string t = trickserMeldung(lauf.doppanz); !t.empty())
-        dialoge_.information(this, qs(t));
-
+    if (!e.warnung.empty()) dialoge_.information(this, qs(e.warnung));
+    if (!e.trickser.empty()) dialoge_.information(this, qs(e.trickser));
     WarteCursor warten;
-    lauf_.reihenSetzen(lauf.reihen, Lauf::Herkunft::Generator, {});
+    lauf_.reihenSetzen(e.reihen, Lauf::Herkunft::Generator, {});
 }
 
 std::optional<SystemStruktur> TFMain::systemStrukturAufnehmen() {
@@ -98,13 +102,87 @@ std::optional<SystemStruktur> TFMain::systemStrukturAufnehmen() {
 }
 
 void TFMain::BVollClick() {
-    const std::optional<SystemStruktur> struktur = systemStrukturAufnehmen();
-    if (!struktur) return;
-    const SystemStruktur& s = *struktur;
+    GenerierErgebnis e;
+    {
+        WarteCursor warten;
+        e = VollsystemGenerieren(lauf_.sliderWerte(), cbOriginal->isChecked(), lauf_.zufall);
+    }
+    if (!e.fehler.empty()) {
+        dialoge_.fehler(this, qs(e.fehler));
+        return;
+    }
+    vollsystemAnwenden(std::move(e));
+}
+
+void TFMain::vollsystemAnwenden(GenerierErgebnis e) {
     WarteCursor warten;
-    std::vector<TErg> alle;
-    const std::vector<Tippreihe> reihen = VollsystemEntwickeln(s, alle);
-    lauf_.vollsystemSetzen(reihen, std::move(alle), s.N);
+    lauf_.vollsystemSetzen(e.reihen, std::move(e.alle13er), e.vollN);
+}
+
+void TFMain::imHintergrund(bool lang, Arbeit arbeit, std::function<void(GenerierErgebnis)> fertig) {
+    if (!lang || arbeit_) {
+        GenerierErgebnis e;
+        {
+            WarteCursor warten;
+            e = arbeit(lauf_.zufall, {});
+        }
+        fertig(std::move(e));
+        return;
+    }
+    // The worker draws from a copy of the run's random source, which takes
+    // its state back afterwards: the rows are those the GUI thread would make.
+    auto zufall = std::make_shared<Zufall>(lauf_.zufall);
+    auto ergebnis = std::make_shared<GenerierErgebnis>();
+    auto fehler = std::make_shared<std::exception_ptr>();
+    stop_ = false;
+    Steuerung steuerung{&stop_, [this](int prozent) {
+                            QMetaObject::invokeMethod(
+                                this, [this, prozent] { fortschrittZeigen(prozent); },
+                                Qt::QueuedConnection);
+                        }};
+    arbeit_ = QThread::create([=] {
+        try {
+            *ergebnis = arbeit(*zufall, steuerung);
+        } catch (...) {
+            *fehler = std::current_exception();
+        }
+    });
+    befehleSperren(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    connect(arbeit_, &QThread::finished, this, [=, this] {
+        arbeit_->deleteLater();
+        arbeit_ = nullptr;
+        QApplication::restoreOverrideCursor();
+        befehleSperren(false);
+        lauf_.zufall = *zufall;
+        if (ergebnis->gestoppt) return;
+        ausfuehren([&] {
+            if (*fehler) std::rethrow_exception(*fehler);
+            fertig(std::move(*ergebnis));
+        });
+    });
+    arbeit_->start();
+}
+
+void TFMain::arbeitBeenden() {
+    if (!arbeit_) return;
+    stop_ = true;
+    disconnect(arbeit_, nullptr, this, nullptr);
+    arbeit_->wait();
+    delete arbeit_;
+    arbeit_ = nullptr;
+    QApplication::restoreOverrideCursor();
+}
+
+void TFMain::befehleSperren(bool gesperrt) {
+    for (QWidget* w : {static_cast<QWidget*>(BGenerier), static_cast<QWidget*>(BVoll),
+                       static_cast<QWidget*>(EEAnz)})
+        w->setEnabled(!gesperrt);
+    BVEW->setEnabled(!gesperrt && lauf_.slider().struktur().VEWindex > 0);
+}
+
+void TFMain::fortschrittZeigen(int prozent) {
+    if (arbeit_) LReihen->setText(QStringLiteral("%1 %").arg(prozent));
 }
 
 } // namespace ombrelo

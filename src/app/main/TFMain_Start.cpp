@@ -47,6 +47,8 @@ void TFMain::closeEvent(QCloseEvent* ereignis) {
         ereignis->ignore();
         return;
     }
+    // a worker still making rows is stopped; its rows would go nowhere
+    arbeitBeenden();
     ausfuehren([this] { einstellungenSchreiben(); });
     andereFensterSchliessen();
     ereignis->accept();
