@@ -9,6 +9,7 @@
 #include "rows/ReihenText.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -31,7 +32,7 @@ void BM_VollsystemInTabelle(benchmark::State& state) {
     for (int g = 1; g <= 3; ++g)
         f.lauf().slider().setze(g, 1, 36);
     for (auto _ : state) {
-        f.BVollClick();
+        f.findChild<QPushButton*>(QStringLiteral("BVoll"))->click();
         zeigen(f);
     }
     state.counters["Reihen"] = f.lauf().tabelle().zeilen();

@@ -279,7 +279,8 @@ void TestHauptmenue::punktAusWieSeinKnopf() {
     QCOMPARE(text("LReihen"), "");
 
     // eight bankers and five two-ways fit a system: the item follows the button
-    QVERIFY(fmain->PositionenEinlesen(testdatei("acht-baenke-fuenf-zw.sld")));
+    dialoge->setNextFileName(testdatei("acht-baenke-fuenf-zw.sld"));
+    klick("BOpenPos");
     QVERIFY(knopf->isEnabled());
     waehlen("&Tippreihen/Tippreihen aus VE&W-System generieren");
     QVERIFY(punkt("&Tippreihen/Tippreihen aus VE&W-System generieren")->isEnabled());

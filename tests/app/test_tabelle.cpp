@@ -16,6 +16,7 @@
 #include "display/Farben.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -683,7 +684,9 @@ void TestTabelle::vewOhneSystem() {
     QCOMPARE(bvew->text(), "x Tippreihen aus VEW-System generieren");
     QCOMPARE(kind<QComboBox>("comboVEW")->currentIndex(), -1);
     klick("BVEW");
-    fmain->BVEWClick();
+    // the menu item's action, as its key would run it, refuses as well
+    for (QAction* a : fmain->findChildren<QAction*>())
+        if (a->text() == "Tippreihen aus VE&W-System generieren") a->trigger();
     QCOMPARE(g1Modell()->rowCount(), 24);
     QCOMPARE(zeile(0), "");
     QVERIFY(dialoge->gefragt().isEmpty());

@@ -8,8 +8,12 @@
 #include "app/common/VerteilungsModell.h"
 #include "app/common/ZellstilDelegate.h"
 #include "app/common/ZuHoch.h"
+#include "app/main/ErgebnisLeiste.h"
+#include "app/main/RangPanel.h"
 #include "app/main/TFrfrSlide.h"
+
 #include "generate/Vew.h"
+#include <QToolButton>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -84,7 +88,6 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
 
     sliderVerbinden();
     laufVerbinden();
-    rangGitterFaerben();
     sliderStrukturZeigen(lauf_.slider().struktur());
     tabellenStrukturZeigen();
     // last: the window grows by the menu bar and the tool bar, so that the
@@ -160,19 +163,19 @@ QWidget* TFMain::linkeSpalteBauen() {
     verbinde(BDreiwege, &TFMain::BDreiwegeClick);
 
     // the result boxes, the matchday file and the odds-factor span
-    v->addWidget(auswertungBauen());
+    ergebnisLeiste_ = new ErgebnisLeiste;
+    connect(ergebnisLeiste_, &ErgebnisLeiste::ergebnisGetippt, this,
+            [this](int g, const QString& t) { ausfuehren([&] { ETzChange(g, t); }); });
+    connect(ergebnisLeiste_, &ErgebnisLeiste::beendetGeklickt, this,
+            [this](int g, bool an) { ausfuehren([&] { cbFinClick(g, an); }); });
+    verbinde(ergebnisLeiste_->auswertenKnopf(), &TFMain::BAuswertenClick);
+    verbinde(ergebnisLeiste_->loeschenKnopf(), &TFMain::bsSkinSpeedButton6Click);
+    v->addWidget(ergebnisLeiste_);
     v->addWidget(spieltagZeileBauen());
 
     // the counts per rank of the evaluation
-    auto* raenge = new QHBoxLayout;
-    raenge->setContentsMargins(0, 4, 0, 0);
-    GRi = rangGitter(spalte, QStringLiteral("GRi"), QStringLiteral("Richtige I - IV:"), 82);
-    GCha = rangGitter(spalte, QStringLiteral("GCha"), QStringLiteral("Chancen I - IV:"), 84);
-    raenge->addWidget(GRi);
-    raenge->addSpacing(8);
-    raenge->addWidget(GCha);
-    raenge->addStretch(1);
-    v->addLayout(raenge);
+    raenge_ = new RangPanel;
+    v->addWidget(raenge_);
     v->addStretch(1);
     return spalte;
 }

@@ -39,7 +39,10 @@ class QToolButton;
 namespace ombrelo {
 
 class Dialoge;
+class ErgebnisLeiste;
+class RangPanel;
 class ReihenModell;
+class SpannePanel;
 class TFrfrSlide;
 class TFfrAnzeigeGew;
 class VerteilungsModell;
@@ -58,12 +61,29 @@ public:
     const ReihenModell& g1Modell() const { return *g1Modell_; }
     const VerteilungsModell& g2Modell() const { return *g2Modell_; }
 
+    // item of RGfor: 0 "Slider", 1 "Tippreihen"
+    int strukturQuelle() const;
+    // the start-up read of the last row file; a missing file is skipped
+    void ReihenDateiBeimStart(const QString& pfad);
+    // Start-up (TFMain_Start.cpp): the settings of the options file, then the
+    // matchday, slider file and row file it names. Called once, right after
+    // construction.
+    void beimStart();
+    // Loads a matchday file exactly as "Spieltag einlesen..." does, the
+    // question about unsaved results included. True when it was loaded.
+    bool spieltagUebernehmen(const QString& pfad);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // asks to save changed results, then writes the settings
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    // The commands, run by their buttons, menu items and keys
     // Slider commands (TFMain_Slider.cpp)
     void BDreiwegeClick();
     void BDWClick(int spiel);
     void RGforClick();
-    // item of RGfor: 0 "Slider", 1 "Tippreihen"
-    int strukturQuelle() const;
 
     // Generator and full system (TFMain_Generieren.cpp)
     void BGenerierClick();
@@ -75,8 +95,6 @@ public:
     void BSaveClick();
     void BSave2Click();
     void BCopy2Click();
-    // the start-up read of the last row file; a missing file is skipped
-    void ReihenDateiBeimStart(const QString& pfad);
 
     // Row table (TFMain_Tabelle.cpp)
     void BSortier14Click();
@@ -89,25 +107,15 @@ public:
     // Reduced systems (TFMain_Systeme.cpp)
     void BVEWClick();
 
-    // Start-up (TFMain_Start.cpp): the settings of the options file, then the
-    // matchday, slider file and row file it names. Called once, right after
-    // construction.
-    void beimStart();
-
     // Matchday (TFMain_Spieltag.cpp)
     void BOpenClick();
     // True when fn was loaded. A missing file does nothing; a file that cannot
     // be read or is refused is reported and the window keeps what it showed.
     bool SpieltagEinlesen(const QString& fn);
-    // Loads a matchday file exactly as "Spieltag einlesen..." does, the
-    // question about unsaved results included. True when it was loaded.
-    bool spieltagUebernehmen(const QString& pfad);
     void BSaveSpTagClick();
 
     // Evaluation and odds factor (TFMain_Auswertung.cpp)
     void BAuswertenClick();
-    void ETzChange(int spiel);
-    void cbFinClick(int spiel);
     // empties the 13 result boxes
     void bsSkinSpeedButton6Click();
 
@@ -132,12 +140,6 @@ public:
     void bsSkinSpeedButton13Click();
     void hilfeSuchenClick();
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    // asks to save changed results, then writes the settings
-    void closeEvent(QCloseEvent* ereignis) override;
-
-private:
     // construction (TFMain.cpp)
     QWidget* linkeSpalteBauen();
     QWidget* rechteSpalteBauen();
@@ -194,13 +196,13 @@ private:
     // row table (TFMain_Tabelle.cpp)
     QWidget* tabellenKnoepfeBauen();
     QWidget* markierungBauen();
-    void rangGitterFaerben();
 
     // matchday, evaluation, slider files (TFMain_Spieltag.cpp,
     // TFMain_Auswertung.cpp, TFMain_Positionen.cpp, TFMain_Start.cpp)
-    QWidget* auswertungBauen();
     QWidget* spieltagZeileBauen();
-    QFrame* spanneBauen();
+    // what the user typed into a result box or clicked in a finished box
+    void ETzChange(int spiel, const QString& text);
+    void cbFinClick(int spiel, bool beendet);
     // the slider-file buttons in the strips' heading, right-aligned at rechts;
     // returns their left edge
     int positionsKnoepfeBauen(QWidget* kopf, int rechts);
@@ -240,8 +242,7 @@ private:
     QTableView* G1 = nullptr;
     QLabel* Pzuviel = nullptr;
     QTableView* G2 = nullptr;
-    QTableWidget* GRi = nullptr;
-    QTableWidget* GCha = nullptr;
+    RangPanel* raenge_ = nullptr;
     QLabel* LReihen = nullptr;
     QLabel* LDatei = nullptr;
 
@@ -258,10 +259,7 @@ private:
     QToolButton* bsSkinSpeedButton9 = nullptr;
     QToolButton* BGridDel = nullptr;
 
-    std::array<TFfrAnzeigeGew*, Spiele + 1> frzeig{};
-    QPushButton* BAuswerten = nullptr;
-    QCheckBox* cbSofort = nullptr;
-    QToolButton* bsSkinSpeedButton6 = nullptr;
+    ErgebnisLeiste* ergebnisLeiste_ = nullptr;
     QToolButton* BOpen = nullptr;
     QToolButton* BSaveSpTag = nullptr;
     QLabel* LTag = nullptr;
@@ -269,10 +267,7 @@ private:
     QToolButton* BSave3 = nullptr;
     QToolButton* BOpenPos = nullptr;
     QToolButton* BSliderQuoten = nullptr;
-    QFrame* PQRange = nullptr;
-    QLabel* LLach = nullptr;
-    QLabel* LTrau = nullptr;
-    QProgressBar* Gauge1 = nullptr;
+    SpannePanel* spanne_ = nullptr;
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* bsSkinSpeedButton1 = nullptr;

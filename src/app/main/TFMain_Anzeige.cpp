@@ -11,7 +11,9 @@
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
 #include "app/common/VerteilungsModell.h"
-#include "app/main/TFfrAnzeigeGew.h"
+#include "app/main/ErgebnisLeiste.h"
+#include "app/main/RangPanel.h"
+#include "app/main/SpannePanel.h"
 #include "app/main/TFrfrSlide.h"
 #include "display/SpieltagAnzeige.h"
 
@@ -82,10 +84,7 @@ void TFMain::reihenZeigen() {
 }
 
 void TFMain::auswertungZeigen() {
-    for (std::size_t p = 1; p <= 4; ++p) {
-        GRi->item(0, int(p))->setText(qs(lauf_.rangRichtige()[p]));
-        GCha->item(0, int(p))->setText(qs(lauf_.rangChancen()[p]));
-    }
+    raenge_->zeigen(lauf_.rangRichtige(), lauf_.rangChancen());
 }
 
 // The display of the rows' structure follows new rows, not the slider rules
@@ -120,15 +119,8 @@ void TFMain::spieltagZeigen() {
             faerben(s->PQ[k], a.tendenz[k].hintergrund, a.tendenz[k].schrift);
         }
         zeitZeigen(s->PZeit, a.zeit);
-        QLineEdit* etz = frzeig[g]->ETz;
-        if (a.ergebnis.hintergrund) {
-            QPalette p = etz->palette();
-            p.setColor(QPalette::Base, qFarbe(*a.ergebnis.hintergrund));
-            etz->setPalette(p);
-        } else {
-            etz->setPalette(QPalette());
-        }
     }
+    ergebnisLeiste_->spieltagZeigen(anzeige);
     LTag->setText(qs(anzeige.LTag));
     // the tendency colouring of the table follows the new ranks
     G1->viewport()->update();
@@ -136,35 +128,13 @@ void TFMain::spieltagZeigen() {
 
 // The boxes follow the run state without running their own handlers again.
 void TFMain::ergebnisseZeigen() {
-    const ErgebnisEingaben& e = lauf_.ergebnisEingaben();
-    for (int g = 1; g <= Spiele; ++g) {
-        TFfrAnzeigeGew* f = frzeig[g];
-        const QString text = qs(e[g].text);
-        if (f->ETz->text() != text) {
-            const QSignalBlocker b(f->ETz);
-            f->ETz->setText(text);
-        }
-        if (f->cbFin->isChecked() != e[g].beendet) {
-            const QSignalBlocker b(f->cbFin);
-            f->cbFin->setChecked(e[g].beendet);
-        }
-        // a game without a sign cannot be finished
-        f->cbFin->setEnabled(!text.isEmpty());
-    }
+    ergebnisLeiste_->zeigen(lauf_.ergebnisEingaben());
     // the result colours of the game columns follow the boxes
     G1->viewport()->update();
 }
 
 void TFMain::spanneZeigen(bool mitBereich) {
-    const QuotenSpanne& s = lauf_.spanne();
-    LLach->setText(qs(s.LLach));
-    LTrau->setText(qs(s.LTrau));
-    if (mitBereich)
-        // a range of 0..0 would turn the bar into a busy indicator without text
-        Gauge1->setRange(s.gaugeMin, s.gaugeMin == 0 && s.gaugeMax == 0 ? 1 : s.gaugeMax);
-    // the bar ignores a value outside its range
-    Gauge1->setValue(std::clamp(s.gaugeWert, Gauge1->minimum(), Gauge1->maximum()));
-    Gauge1->setFormat(qs(s.gaugeText));
+    spanne_->zeigen(lauf_.spanne(), mitBereich);
 }
 
 } // namespace ombrelo

@@ -4,6 +4,8 @@
 
 #include "app/main/TFMain.h"
 
+#include "app/main/ErgebnisLeiste.h"
+
 #include "app/common/Bildchen.h"
 #include "app/common/Dialoge.h"
 #include "app/common/HilfeSeiten.h"
@@ -130,8 +132,10 @@ void TFMain::menueBauen() {
     punkt(spieltag, "Spieltag &einlesen...", &TFMain::BOpenClick, BOpen);
     punkt(spieltag, "Spieltag &speichern", &TFMain::BSaveSpTagClick, BSaveSpTag);
     spieltag->addSeparator();
-    punkt(spieltag, "Tippreihen &auswerten", &TFMain::BAuswertenClick, BAuswerten);
-    punkt(spieltag, "Ergebnisse &löschen", &TFMain::bsSkinSpeedButton6Click, bsSkinSpeedButton6);
+    punkt(spieltag, "Tippreihen &auswerten", &TFMain::BAuswertenClick,
+          ergebnisLeiste_->auswertenKnopf());
+    punkt(spieltag, "Ergebnisse &löschen", &TFMain::bsSkinSpeedButton6Click,
+          ergebnisLeiste_->loeschenKnopf());
 
     QMenu* reihen = menue(leiste, "&Tippreihen", "MTippreihen");
     punkt(reihen, "Tippreihen &generieren", &TFMain::BGenerierClick, BGenerier);

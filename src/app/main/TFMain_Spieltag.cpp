@@ -10,6 +10,7 @@
 #include "app/common/Einstellungen.h"
 #include "app/common/Ordner.h"
 #include "app/common/Text.h"
+#include "app/main/SpannePanel.h"
 #include "app/main/TFfrAnzeigeGew.h"
 #include "app/main/TFrfrSlide.h"
 #include "display/SpieltagText.h"
@@ -99,7 +100,8 @@ QWidget* TFMain::spieltagZeileBauen() {
     links->setColumnStretch(spalte, 1);
     h->addLayout(links);
 
-    h->addWidget(spanneBauen(), 1);
+    spanne_ = new SpannePanel;
+    h->addWidget(spanne_, 1);
     return zeile;
 }
 

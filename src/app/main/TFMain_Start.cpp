@@ -6,6 +6,7 @@
 #include "app/common/Dialoge.h"
 #include "app/common/Einstellungen.h"
 #include "app/common/Text.h"
+#include "app/main/ErgebnisLeiste.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,7 +22,7 @@ void TFMain::beimStart() {
     const std::optional<OptionenDatei> datei = optionenLesen();
     const OptionenDatei* d = datei ? &*datei : nullptr;
     const MainEinstellungen e = mainEinstellungen(d);
-    cbSofort->setChecked(e.sofort);
+    ergebnisLeiste_->setSofort(e.sofort);
     cbOriginal->setChecked(e.original);
     RGfor->button(e.struktur)->setChecked(true);
     RGforClick();
@@ -56,7 +57,7 @@ void TFMain::closeEvent(QCloseEvent* ereignis) {
 
 void TFMain::einstellungenSchreiben() {
     const MainEinstellungen e{EEAnz->text().toStdString(), cbOriginal->isChecked(),
-                              strukturQuelle(), cbSofort->isChecked()};
+                              strukturQuelle(), ergebnisLeiste_->sofort()};
     optionenAendern([&](OptionenDatei& d) { mainEinstellungenSchreiben(d, e); });
 }
 

@@ -74,20 +74,6 @@ QWidget* TFMain::markierungBauen() {
     return gruppe;
 }
 
-// The rank and chance counts keep their colours when their text changes.
-void TFMain::rangGitterFaerben() {
-    for (QTableWidget* gitter : {GRi, GCha})
-        for (int c = 1; c <= 4; ++c) {
-            const ZellStil stil = RangZellstil(c);
-            QTableWidgetItem* zelle = gitter->item(0, c);
-            zelle->setBackground(qFarbe(*stil.hintergrund));
-            zelle->setForeground(qFarbe(stil.text));
-            QFont schrift = gitter->font();
-            schrift.setBold(stil.fett);
-            zelle->setFont(schrift);
-        }
-}
-
 void TFMain::RGMarkClick() {
     lauf_.markierungSetzen(RGMark->checkedId() == 1 ? Markierung::TendenzABC
                                                     : Markierung::BaenkeUndZW);
