@@ -29,33 +29,6 @@
 #include <algorithm>
 
 namespace ombrelo {
-namespace {
-
-void faerben(QWidget* w, Farbe hinten, Farbe schrift) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, qFarbe(hinten));
-    p.setColor(QPalette::WindowText, qFarbe(schrift));
-    w->setPalette(p);
-}
-
-// Every look sets colours, size and weight; without one the panel gets its
-// own look back, so nothing of an earlier matchday stays on it.
-void zeitZeigen(QLabel* PZeit, const ZeitAnzeige& z) {
-    PZeit->setText(qs(z.text));
-    if (!z.stil) {
-        PZeit->setPalette(QPalette());
-        PZeit->setFont(QFont());
-        return;
-    }
-    faerben(PZeit, z.stil->hintergrund, z.stil->schrift);
-    QFont f = PZeit->font();
-    f.setPointSize(z.stil->punkt);
-    f.setBold(z.stil->fett);
-    PZeit->setFont(f);
-}
-
-} // namespace
-
 void TFMain::laufVerbinden() {
     connect(&lauf_, &Lauf::tabelleWirdGeaendert, g1Modell_, &ReihenModell::vorAenderung);
     connect(&lauf_, &Lauf::tabelleGeaendert, g1Modell_, &ReihenModell::nachAenderung);
@@ -110,16 +83,8 @@ void TFMain::strukturZeigen() {
 
 void TFMain::spieltagZeigen() {
     const SpieltagAnzeige anzeige = spieltagAnzeige(lauf_.spieltag());
-    for (int g = 1; g <= Spiele; ++g) {
-        const SpielAnzeige& a = anzeige.spiele[g];
-        TFrfrSlide* s = strips_[g];
-        s->paarungSetzen(qs(a.paarung));
-        for (int k = 1; k <= 3; ++k) {
-            s->PQ[k]->setText(qs(a.tendenz[k].text));
-            faerben(s->PQ[k], a.tendenz[k].hintergrund, a.tendenz[k].schrift);
-        }
-        zeitZeigen(s->PZeit, a.zeit);
-    }
+    for (int g = 1; g <= Spiele; ++g)
+        strips_[g]->spielZeigen(anzeige.spiele[g]);
     ergebnisLeiste_->spieltagZeigen(anzeige);
     LTag->setText(qs(anzeige.LTag));
     // the tendency colouring of the table follows the new ranks
