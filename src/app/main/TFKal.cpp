@@ -1,5 +1,7 @@
 #include "app/main/TFKal.h"
+
 #include "app/common/Text.h"
+#include "app/common/Uhr.h"
 
 #include "app/common/Befehl.h"
 #include "app/common/Einstellungen.h"
@@ -81,11 +83,11 @@ TFKal::TFKal(Dialoge& dialoge, QWidget* eltern) : QWidget(eltern, Qt::Window), d
 }
 
 void TFKal::heuteHervorheben() {
-    QTextCharFormat heute = Kalender->dateTextFormat(QDate::currentDate());
+    QTextCharFormat heute = Kalender->dateTextFormat(Uhr::heute());
     heute.setFontWeight(QFont::Bold);
     heute.setForeground(QColor(0x0E, 0x61, 0xA5));
     heute.setBackground(QColor(0xFF, 0xE4, 0xA8));
-    Kalender->setDateTextFormat(QDate::currentDate(), heute);
+    Kalender->setDateTextFormat(Uhr::heute(), heute);
 }
 
 } // namespace ombrelo
