@@ -8,8 +8,10 @@
 #include "app/common/VerteilungsModell.h"
 #include "app/common/ZellstilDelegate.h"
 #include "app/common/ZuHoch.h"
+#include "app/main/DateiKnoepfe.h"
 #include "app/main/ErgebnisLeiste.h"
 #include "app/main/RangPanel.h"
+#include "app/main/StrukturBox.h"
 #include "app/main/TFrfrSlide.h"
 
 #include "generate/Vew.h"
@@ -41,15 +43,6 @@ namespace {
 // rows of G1 the window shows at its default size, and at least
 constexpr int SichtbareReihen = 18;
 constexpr int MindestReihen = 5;
-
-QLabel* wertFeld(const QString& name, int breite) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFixedWidth(breite);
-    return l;
-}
 
 QLabel* beschriftung(const QString& text, QWidget* eltern = nullptr) {
     auto* l = new QLabel(text, eltern);
@@ -189,7 +182,10 @@ QWidget* TFMain::rechteSpalteBauen() {
 
     auto* oben = new QHBoxLayout;
     oben->setSpacing(4);
-    oben->addWidget(strukturBoxBauen());
+    strukturBox_ = new StrukturBox;
+    connect(strukturBox_, &StrukturBox::quelleGewaehlt, this,
+            [this] { ausfuehren([this] { RGforClick(); }); });
+    oben->addWidget(strukturBox_);
     oben->addWidget(generatorBoxBauen());
     v->addLayout(oben);
     v->addWidget(systemBoxBauen());
@@ -212,49 +208,14 @@ QWidget* TFMain::rechteSpalteBauen() {
     v->addLayout(anzeige);
 
     v->addWidget(verteilungBauen());
-    v->addWidget(dateiKnoepfeBauen());
+    dateien_ = new DateiKnoepfe;
+    verbinde(dateien_->BOpen1, &TFMain::BOpen1Click);
+    verbinde(dateien_->BPaste, &TFMain::BPasteClick);
+    verbinde(dateien_->BSave, &TFMain::BSaveClick);
+    verbinde(dateien_->BSave2, &TFMain::BSave2Click);
+    verbinde(dateien_->BCopy2, &TFMain::BCopy2Click);
+    v->addWidget(dateien_);
     return spalte;
-}
-
-QGroupBox* TFMain::strukturBoxBauen() {
-    auto* box = new QGroupBox(QStringLiteral("Tipp-Struktur für..."));
-    box->setObjectName(QStringLiteral("GBStruktur"));
-    auto* gitter = new QGridLayout(box);
-    gitter->setContentsMargins(6, 4, 6, 6);
-    gitter->setVerticalSpacing(3);
-
-    auto* quelle = new QWidget;
-    quelle->setObjectName(QStringLiteral("RGfor"));
-    auto* h = new QHBoxLayout(quelle);
-    h->setContentsMargins(0, 0, 0, 0);
-    RGfor = new QButtonGroup(this);
-    const char* punkte[] = {"Slider", "Tippreihen"};
-    for (int i = 0; i < 2; ++i) {
-        auto* knopf = new QRadioButton(QString::fromUtf8(punkte[i]));
-        knopf->setObjectName(QStringLiteral("RGfor%1").arg(punkte[i]));
-        RGfor->addButton(knopf, i);
-        h->addWidget(knopf);
-    }
-    RGfor->button(0)->setChecked(true);
-    connect(RGfor, &QButtonGroup::idClicked, this,
-            [this] { ausfuehren([this] { RGforClick(); }); });
-    gitter->addWidget(quelle, 0, 0, 1, 3);
-
-    PB = wertFeld(QStringLiteral("PB"), 44);
-    PZW = wertFeld(QStringLiteral("PZW"), 44);
-    PDW = wertFeld(QStringLiteral("PDW"), 44);
-    const char* koepfe[] = {"Bänke", "ZWe", "DWe"};
-    QLabel* felder[] = {PB, PZW, PDW};
-    for (int i = 0; i < 3; ++i) {
-        gitter->addWidget(beschriftung(QString::fromUtf8(koepfe[i])), 1, i, Qt::AlignHCenter);
-        gitter->addWidget(felder[i], 2, i, Qt::AlignHCenter);
-    }
-    auto* voll = new QHBoxLayout;
-    voll->addWidget(new QLabel(QStringLiteral("Tippreihen im Vollsystem:")));
-    PAnz = wertFeld(QStringLiteral("PAnz"), 70);
-    voll->addWidget(PAnz);
-    gitter->addLayout(voll, 3, 0, 1, 3);
-    return box;
 }
 
 QGroupBox* TFMain::generatorBoxBauen() {

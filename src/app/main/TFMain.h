@@ -38,11 +38,13 @@ class QToolButton;
 
 namespace ombrelo {
 
+class DateiKnoepfe;
 class Dialoge;
 class ErgebnisLeiste;
 class RangPanel;
 class ReihenModell;
 class SpannePanel;
+class StrukturBox;
 class TFrfrSlide;
 class TFfrAnzeigeGew;
 class VerteilungsModell;
@@ -143,7 +145,6 @@ private:
     // construction (TFMain.cpp)
     QWidget* linkeSpalteBauen();
     QWidget* rechteSpalteBauen();
-    QGroupBox* strukturBoxBauen();
     QGroupBox* generatorBoxBauen();
     QGroupBox* systemBoxBauen();
     QWidget* tabelleBauen();
@@ -167,7 +168,6 @@ private:
     // sliders and structure display (TFMain_Slider.cpp)
     void sliderVerbinden();
     void sliderStrukturZeigen(const SliderStruktur& s);
-    void strukturZahlenZeigen(int baenke, int zweiwege, int dreiwege);
 
     // generator (TFMain_Generieren.cpp)
     using Arbeit = std::function<GenerierErgebnis(Zufall&, const Steuerung&)>;
@@ -188,7 +188,6 @@ private:
     std::optional<SystemStruktur> systemStrukturAufnehmen();
 
     // row files (TFMain_Reihendateien.cpp)
-    QWidget* dateiKnoepfeBauen();
     bool reihenDateiLaden(const QString& pfad);
     bool nichtsZuSpeichern();
     bool reihenDateiSchreiben(const QString& pfad, const std::string& bytes);
@@ -226,11 +225,7 @@ private:
     QPushButton* BDreiwege = nullptr;
     QLabel* LDatei2 = nullptr;
 
-    QButtonGroup* RGfor = nullptr;
-    QLabel* PB = nullptr;
-    QLabel* PZW = nullptr;
-    QLabel* PDW = nullptr;
-    QLabel* PAnz = nullptr;
+    StrukturBox* strukturBox_ = nullptr;
 
     QLineEdit* EEAnz = nullptr;
     QPushButton* BGenerier = nullptr;
@@ -246,11 +241,7 @@ private:
     QLabel* LReihen = nullptr;
     QLabel* LDatei = nullptr;
 
-    QPushButton* BOpen1 = nullptr;
-    QPushButton* BPaste = nullptr;
-    QPushButton* BSave = nullptr;
-    QPushButton* BSave2 = nullptr;
-    QPushButton* BCopy2 = nullptr;
+    DateiKnoepfe* dateien_ = nullptr;
 
     QButtonGroup* RGMark = nullptr;
     QToolButton* BSortier14 = nullptr;

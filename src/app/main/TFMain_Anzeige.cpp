@@ -14,6 +14,7 @@
 #include "app/main/ErgebnisLeiste.h"
 #include "app/main/RangPanel.h"
 #include "app/main/SpannePanel.h"
+#include "app/main/StrukturBox.h"
 #include "app/main/TFrfrSlide.h"
 #include "display/SpieltagAnzeige.h"
 
@@ -67,10 +68,9 @@ void TFMain::tabellenStrukturZeigen() {
     // without rows there is no structure to describe
     if (lauf_.hatReihen()) {
         const Struktur& lage = lauf_.lagen()[LageTabelle];
-        strukturZahlenZeigen(lage.baenke(), lage.zweiwege(), lage.dreiwege());
+        strukturBox_->zeigen(lage.baenke(), lage.zweiwege(), lage.dreiwege());
     } else {
-        for (QLabel* l : {PB, PZW, PDW, PAnz})
-            l->clear();
+        strukturBox_->leeren();
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include "app/main/TFMain.h"
 
+#include "app/main/DateiKnoepfe.h"
 #include "app/main/ErgebnisLeiste.h"
+#include "app/main/StrukturBox.h"
 
 #include "app/common/Bildchen.h"
 #include "app/common/Dialoge.h"
@@ -142,13 +144,14 @@ void TFMain::menueBauen() {
     punkt(reihen, "Tippreihen als &Vollsystem generieren", &TFMain::BVollClick, BVoll);
     punkt(reihen, "Tippreihen aus VE&W-System generieren", &TFMain::BVEWClick, BVEW);
     reihen->addSeparator();
-    punkt(reihen, "Tippreihen &einlesen...", &TFMain::BOpen1Click, BOpen1)
+    punkt(reihen, "Tippreihen &einlesen...", &TFMain::BOpen1Click, dateien_->BOpen1)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    punkt(reihen, "Zwischenablage e&inlesen", &TFMain::BPasteClick, BPaste);
-    punkt(reihen, "Tippreihen &speichern...", &TFMain::BSaveClick, BSave)
+    punkt(reihen, "Zwischenablage e&inlesen", &TFMain::BPasteClick, dateien_->BPaste);
+    punkt(reihen, "Tippreihen &speichern...", &TFMain::BSaveClick, dateien_->BSave)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    punkt(reihen, "Im &CSV-Format speichern...", &TFMain::BSave2Click, BSave2);
-    punkt(reihen, "Tippreihen in die Zwischenablage &kopieren", &TFMain::BCopy2Click, BCopy2);
+    punkt(reihen, "Im &CSV-Format speichern...", &TFMain::BSave2Click, dateien_->BSave2);
+    punkt(reihen, "Tippreihen in die Zwischenablage &kopieren", &TFMain::BCopy2Click,
+          dateien_->BCopy2);
     reihen->addSeparator();
     QMenu* sortieren = menue(reihen, "Tabelle s&ortieren", "MSortieren");
     reihen->addMenu(sortieren);
@@ -173,7 +176,7 @@ void TFMain::menueBauen() {
     slider->addSeparator();
     QMenu* struktur = menue(slider, "&Tipp-Struktur für", "MStruktur");
     slider->addMenu(struktur);
-    auswahlPunkte(struktur, RGfor, {"&Slider", "&Tippreihen"});
+    auswahlPunkte(struktur, strukturBox_->quellen(), {"&Slider", "&Tippreihen"});
 
     QMenu* fenster = menue(leiste, "&Fenster", "MFenster");
     punkt(fenster, "&Kalender", &TFMain::bsSkinSpeedButton12Click, bsSkinSpeedButton12);

@@ -37,39 +37,7 @@ std::optional<ReihenDateiInhalt> dateiLesen(const QString& pfad) {
                             ohneOrdner(pfad).toStdString());
 }
 
-QPushButton* knopf(const QString& name, const QString& text) {
-    auto* k = new QPushButton(text);
-    k->setObjectName(name);
-    return k;
-}
-
 } // namespace
-
-QWidget* TFMain::dateiKnoepfeBauen() {
-    auto* gruppe = new QWidget;
-    gruppe->setObjectName(QStringLiteral("PDateien"));
-    auto* h = new QHBoxLayout(gruppe);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(3);
-    // two lines each in a slightly smaller font, so that the five fit under
-    // the distribution grid
-    QFont schrift = gruppe->font();
-    schrift.setPointSizeF(schrift.pointSizeF() * 0.9);
-    gruppe->setFont(schrift);
-    BOpen1 = knopf(QStringLiteral("BOpen1"), QStringLiteral("Tippreihen\neinlesen..."));
-    BPaste = knopf(QStringLiteral("BPaste"), QStringLiteral("Zwischenablage\neinlesen"));
-    BSave = knopf(QStringLiteral("BSave"), QStringLiteral("Tippreihen\nspeichern..."));
-    BSave2 = knopf(QStringLiteral("BSave2"), QStringLiteral("Im CSV-Format\nspeichern..."));
-    BCopy2 = knopf(QStringLiteral("BCopy2"), QStringLiteral("Tippreihen in die\nZwischenablage"));
-    for (QPushButton* k : {BOpen1, BPaste, BSave, BSave2, BCopy2})
-        h->addWidget(k, 1);
-    verbinde(BOpen1, &TFMain::BOpen1Click);
-    verbinde(BPaste, &TFMain::BPasteClick);
-    verbinde(BSave, &TFMain::BSaveClick);
-    verbinde(BSave2, &TFMain::BSave2Click);
-    verbinde(BCopy2, &TFMain::BCopy2Click);
-    return gruppe;
-}
 
 void TFMain::BOpen1Click() {
     const QString pfad = dialoge_.dateiOeffnen(

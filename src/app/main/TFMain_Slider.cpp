@@ -3,6 +3,7 @@
 #include "app/main/TFMain.h"
 
 #include "app/common/Text.h"
+#include "app/main/StrukturBox.h"
 #include "app/main/TFrfrSlide.h"
 
 #include <QButtonGroup>
@@ -36,14 +37,7 @@ void TFMain::sliderVerbinden() {
 }
 
 int TFMain::strukturQuelle() const {
-    return RGfor->checkedId() == 1 ? 1 : 0;
-}
-
-void TFMain::strukturZahlenZeigen(int baenke, int zweiwege, int dreiwege) {
-    PAnz->setText(zahlText(kombinationen(zweiwege, dreiwege)));
-    PZW->setText(QString::number(zweiwege));
-    PDW->setText(QString::number(dreiwege));
-    PB->setText(QString::number(baenke));
+    return strukturBox_->quelle();
 }
 
 void TFMain::sliderStrukturZeigen(const SliderStruktur& s) {
@@ -51,7 +45,7 @@ void TFMain::sliderStrukturZeigen(const SliderStruktur& s) {
     comboVEW->setCurrentIndex(s.VEWindex - 1);
     BVEW->setEnabled(s.VEWindex > 0);
     BVoll->setText(qs(vollCaption(s.N)));
-    if (strukturQuelle() == 0) strukturZahlenZeigen(s.B, s.Z, s.D);
+    if (strukturQuelle() == 0) strukturBox_->zeigen(s.B, s.Z, s.D);
 }
 
 void TFMain::BDreiwegeClick() {

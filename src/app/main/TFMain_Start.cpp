@@ -7,6 +7,7 @@
 #include "app/common/Einstellungen.h"
 #include "app/common/Text.h"
 #include "app/main/ErgebnisLeiste.h"
+#include "app/main/StrukturBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +25,7 @@ void TFMain::beimStart() {
     const MainEinstellungen e = mainEinstellungen(d);
     ergebnisLeiste_->setSofort(e.sofort);
     cbOriginal->setChecked(e.original);
-    RGfor->button(e.struktur)->setChecked(true);
+    strukturBox_->setQuelle(e.struktur);
     RGforClick();
     EEAnz->setText(qs(e.anzahl));
     const FensterPosition pos =
