@@ -10,8 +10,10 @@
 #include "app/common/ZuHoch.h"
 #include "app/main/DateiKnoepfe.h"
 #include "app/main/ErgebnisLeiste.h"
+#include "app/main/GeneratorBox.h"
 #include "app/main/RangPanel.h"
 #include "app/main/StrukturBox.h"
+#include "app/main/SystemBox.h"
 #include "app/main/TFrfrSlide.h"
 
 #include "generate/Vew.h"
@@ -186,9 +188,15 @@ QWidget* TFMain::rechteSpalteBauen() {
     connect(strukturBox_, &StrukturBox::quelleGewaehlt, this,
             [this] { ausfuehren([this] { RGforClick(); }); });
     oben->addWidget(strukturBox_);
-    oben->addWidget(generatorBoxBauen());
+    generatorBox_ = new GeneratorBox;
+    connect(generatorBox_, &GeneratorBox::generieren, this,
+            [this] { ausfuehren([this] { BGenerierClick(); }); });
+    oben->addWidget(generatorBox_);
     v->addLayout(oben);
-    v->addWidget(systemBoxBauen());
+    systemBox_ = new SystemBox;
+    verbinde(systemBox_->BVoll, &TFMain::BVollClick);
+    verbinde(systemBox_->BVEW, &TFMain::BVEWClick);
+    v->addWidget(systemBox_);
     QWidget* tabelle = tabelleBauen();
     // the table takes the height the other rows leave
     v->addWidget(tabelle, 1);
@@ -216,69 +224,6 @@ QWidget* TFMain::rechteSpalteBauen() {
     verbinde(dateien_->BCopy2, &TFMain::BCopy2Click);
     v->addWidget(dateien_);
     return spalte;
-}
-
-QGroupBox* TFMain::generatorBoxBauen() {
-    auto* box = new QGroupBox(QStringLiteral("Slider als Basis des Tipps"));
-    box->setObjectName(QStringLiteral("GBSlider"));
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(6, 4, 6, 6);
-    v->setSpacing(4);
-    auto* frage = new QLabel(QStringLiteral("Anzahl der gewünschten Tippreihen angeben:"));
-    frage->setWordWrap(true);
-    v->addWidget(frage);
-
-    auto* h = new QHBoxLayout;
-    EEAnz = new QLineEdit(QStringLiteral("72"));
-    EEAnz->setObjectName(QStringLiteral("EEAnz"));
-    EEAnz->setFixedWidth(64);
-    EEAnz->setAlignment(Qt::AlignRight);
-    // typing is filtered key by key; this keeps pasted text to digits as well
-    EEAnz->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EEAnz));
-    EEAnz->installEventFilter(this);
-    h->addWidget(EEAnz);
-    h->addWidget(new QLabel(QStringLiteral("Reihen")));
-    h->addStretch(1);
-    v->addLayout(h);
-
-    BGenerier = new QPushButton(QStringLiteral("Tippreihen generieren"));
-    BGenerier->setObjectName(QStringLiteral("BGenerier"));
-    verbinde(BGenerier, &TFMain::BGenerierClick);
-    v->addWidget(BGenerier);
-    return box;
-}
-
-QGroupBox* TFMain::systemBoxBauen() {
-    auto* box = new QGroupBox(QStringLiteral("Systeme"));
-    box->setObjectName(QStringLiteral("GBSysteme"));
-    auto* gitter = new QGridLayout(box);
-    gitter->setContentsMargins(6, 4, 6, 6);
-    gitter->setVerticalSpacing(4);
-
-    BVoll = new QPushButton;
-    BVoll->setObjectName(QStringLiteral("BVoll"));
-    verbinde(BVoll, &TFMain::BVollClick);
-    gitter->addWidget(BVoll, 0, 0);
-    cbOriginal = new QCheckBox(QStringLiteral("Originalabwicklung"));
-    cbOriginal->setObjectName(QStringLiteral("cbOriginal"));
-    gitter->addWidget(cbOriginal, 0, 1);
-
-    BVEW = new QPushButton;
-    BVEW->setObjectName(QStringLiteral("BVEW"));
-    verbinde(BVEW, &TFMain::BVEWClick);
-    gitter->addWidget(BVEW, 1, 0);
-    comboVEW = new QComboBox;
-    comboVEW->setObjectName(QStringLiteral("comboVEW"));
-    for (int l = 1; l <= VEWAnzahl; ++l)
-        comboVEW->addItem(qs(VEWBez[l]));
-    comboVEW->setCurrentIndex(-1);
-    // the buttons keep their captions; the list takes the room that is left
-    comboVEW->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    comboVEW->setMinimumContentsLength(10);
-    gitter->addWidget(comboVEW, 1, 1);
-    gitter->setColumnStretch(1, 1);
-    return box;
 }
 
 QWidget* TFMain::tabelleBauen() {

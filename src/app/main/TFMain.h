@@ -41,10 +41,12 @@ namespace ombrelo {
 class DateiKnoepfe;
 class Dialoge;
 class ErgebnisLeiste;
+class GeneratorBox;
 class RangPanel;
 class ReihenModell;
 class SpannePanel;
 class StrukturBox;
+class SystemBox;
 class TFrfrSlide;
 class TFfrAnzeigeGew;
 class VerteilungsModell;
@@ -145,8 +147,6 @@ private:
     // construction (TFMain.cpp)
     QWidget* linkeSpalteBauen();
     QWidget* rechteSpalteBauen();
-    QGroupBox* generatorBoxBauen();
-    QGroupBox* systemBoxBauen();
     QWidget* tabelleBauen();
     QWidget* verteilungBauen();
     // what the run state announces, shown (TFMain_Anzeige.cpp)
@@ -181,7 +181,6 @@ private:
     void fortschrittZeigen(int prozent);
     void generiertAnwenden(GenerierErgebnis e);
     void vollsystemAnwenden(GenerierErgebnis e);
-    bool EEAnzKeyPress(QKeyEvent* taste);
     int anzahlLesen() const;
     // The structure of the sliders for a system; a game without any sign is
     // refused with the generator's message.
@@ -227,12 +226,8 @@ private:
 
     StrukturBox* strukturBox_ = nullptr;
 
-    QLineEdit* EEAnz = nullptr;
-    QPushButton* BGenerier = nullptr;
-    QPushButton* BVoll = nullptr;
-    QPushButton* BVEW = nullptr;
-    QComboBox* comboVEW = nullptr;
-    QCheckBox* cbOriginal = nullptr;
+    GeneratorBox* generatorBox_ = nullptr;
+    SystemBox* systemBox_ = nullptr;
 
     QTableView* G1 = nullptr;
     QLabel* Pzuviel = nullptr;

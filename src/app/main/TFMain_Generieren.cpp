@@ -8,6 +8,8 @@
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
 #include "app/common/ZuHoch.h"
+#include "app/main/GeneratorBox.h"
+#include "app/main/SystemBox.h"
 #include "generate/Generieren.h"
 #include "generate/Vollsystem.h"
 #include "model/Zelltext.h"
@@ -24,45 +26,21 @@
 namespace ombrelo {
 
 bool TFMain::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == EEAnz && ereignis->type() == QEvent::KeyPress)
-        return EEAnzKeyPress(static_cast<QKeyEvent*>(ereignis));
     if (objekt == G1 && ereignis->type() == QEvent::Resize) zuHochAnpassen(Pzuviel, G1);
     return QMainWindow::eventFilter(objekt, ereignis);
-}
-
-// True drops the key. Enter runs the command; digits and backspace pass, and so
-// do keys that type nothing (cursor keys, Delete, Ctrl shortcuts; the validator
-// keeps pasted text to digits); every other character is dropped.
-bool TFMain::EEAnzKeyPress(QKeyEvent* taste) {
-    switch (taste->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        ausfuehren([this] { BGenerierClick(); });
-        return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    // focus moves on; the field keeps its number
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
-    }
-    const QString text = taste->text();
-    if (text.isEmpty() || (taste->modifiers() & Qt::ControlModifier)) return false;
-    return !(text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'));
 }
 
 // The wanted count. An empty edit is no number: the error box says so and
 // nothing changes.
 int TFMain::anzahlLesen() const {
-    const std::string text = EEAnz->text().toStdString();
+    const std::string text = generatorBox_->EEAnz->text().toStdString();
     if (trimmen(text).empty()) throw KonvertierFehler("'' ist kein gültiger Ganzzahlwert.");
     return StrInInteger(text);
 }
 
 void TFMain::BGenerierClick() {
-    const GenerierAuftrag auftrag{lauf_.sliderWerte(), anzahlLesen(), cbOriginal->isChecked()};
+    const GenerierAuftrag auftrag{lauf_.sliderWerte(), anzahlLesen(),
+                                  systemBox_->cbOriginal->isChecked()};
     // from this count on the rows are made off the GUI thread
     const bool lang = auftrag.anzahl >= GeneratorImHintergrundAb;
     imHintergrund(
@@ -98,14 +76,15 @@ std::optional<SystemStruktur> TFMain::systemStrukturAufnehmen() {
         dialoge_.fehler(this, qs(fehler));
         return std::nullopt;
     }
-    return StrukturAufnehmen(werte, cbOriginal->isChecked(), lauf_.zufall);
+    return StrukturAufnehmen(werte, systemBox_->cbOriginal->isChecked(), lauf_.zufall);
 }
 
 void TFMain::BVollClick() {
     GenerierErgebnis e;
     {
         WarteCursor warten;
-        e = VollsystemGenerieren(lauf_.sliderWerte(), cbOriginal->isChecked(), lauf_.zufall);
+        e = VollsystemGenerieren(lauf_.sliderWerte(), systemBox_->cbOriginal->isChecked(),
+                                 lauf_.zufall);
     }
     if (!e.fehler.empty()) {
         dialoge_.fehler(this, qs(e.fehler));
@@ -175,10 +154,11 @@ void TFMain::arbeitBeenden() {
 }
 
 void TFMain::befehleSperren(bool gesperrt) {
-    for (QWidget* w : {static_cast<QWidget*>(BGenerier), static_cast<QWidget*>(BVoll),
-                       static_cast<QWidget*>(EEAnz)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(generatorBox_->BGenerier),
+          static_cast<QWidget*>(generatorBox_->EEAnz), static_cast<QWidget*>(systemBox_->BVoll)})
         w->setEnabled(!gesperrt);
-    BVEW->setEnabled(!gesperrt && lauf_.slider().struktur().VEWindex > 0);
+    systemBox_->BVEW->setEnabled(!gesperrt && lauf_.slider().struktur().VEWindex > 0);
 }
 
 void TFMain::fortschrittZeigen(int prozent) {

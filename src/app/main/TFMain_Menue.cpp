@@ -6,7 +6,9 @@
 
 #include "app/main/DateiKnoepfe.h"
 #include "app/main/ErgebnisLeiste.h"
+#include "app/main/GeneratorBox.h"
 #include "app/main/StrukturBox.h"
+#include "app/main/SystemBox.h"
 
 #include "app/common/Bildchen.h"
 #include "app/common/Dialoge.h"
@@ -140,9 +142,9 @@ void TFMain::menueBauen() {
           ergebnisLeiste_->loeschenKnopf());
 
     QMenu* reihen = menue(leiste, "&Tippreihen", "MTippreihen");
-    punkt(reihen, "Tippreihen &generieren", &TFMain::BGenerierClick, BGenerier);
-    punkt(reihen, "Tippreihen als &Vollsystem generieren", &TFMain::BVollClick, BVoll);
-    punkt(reihen, "Tippreihen aus VE&W-System generieren", &TFMain::BVEWClick, BVEW);
+    punkt(reihen, "Tippreihen &generieren", &TFMain::BGenerierClick, generatorBox_->BGenerier);
+    punkt(reihen, "Tippreihen als &Vollsystem generieren", &TFMain::BVollClick, systemBox_->BVoll);
+    punkt(reihen, "Tippreihen aus VE&W-System generieren", &TFMain::BVEWClick, systemBox_->BVEW);
     reihen->addSeparator();
     punkt(reihen, "Tippreihen &einlesen...", &TFMain::BOpen1Click, dateien_->BOpen1)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

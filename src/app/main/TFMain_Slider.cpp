@@ -4,6 +4,7 @@
 
 #include "app/common/Text.h"
 #include "app/main/StrukturBox.h"
+#include "app/main/SystemBox.h"
 #include "app/main/TFrfrSlide.h"
 
 #include <QButtonGroup>
@@ -41,10 +42,7 @@ int TFMain::strukturQuelle() const {
 }
 
 void TFMain::sliderStrukturZeigen(const SliderStruktur& s) {
-    BVEW->setText(qs(vewCaption(s.VEWindex)));
-    comboVEW->setCurrentIndex(s.VEWindex - 1);
-    BVEW->setEnabled(s.VEWindex > 0);
-    BVoll->setText(qs(vollCaption(s.N)));
+    systemBox_->zeigen(s);
     if (strukturQuelle() == 0) strukturBox_->zeigen(s.B, s.Z, s.D);
 }
 

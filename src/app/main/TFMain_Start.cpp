@@ -7,7 +7,9 @@
 #include "app/common/Einstellungen.h"
 #include "app/common/Text.h"
 #include "app/main/ErgebnisLeiste.h"
+#include "app/main/GeneratorBox.h"
 #include "app/main/StrukturBox.h"
+#include "app/main/SystemBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,10 +26,10 @@ void TFMain::beimStart() {
     const OptionenDatei* d = datei ? &*datei : nullptr;
     const MainEinstellungen e = mainEinstellungen(d);
     ergebnisLeiste_->setSofort(e.sofort);
-    cbOriginal->setChecked(e.original);
+    systemBox_->cbOriginal->setChecked(e.original);
     strukturBox_->setQuelle(e.struktur);
     RGforClick();
-    EEAnz->setText(qs(e.anzahl));
+    generatorBox_->EEAnz->setText(qs(e.anzahl));
     const FensterPosition pos =
         d ? d->position(objectName().toStdString()) : positionStandard(objectName().toStdString());
     move(pos.links, pos.oben);
@@ -57,8 +59,9 @@ void TFMain::closeEvent(QCloseEvent* ereignis) {
 }
 
 void TFMain::einstellungenSchreiben() {
-    const MainEinstellungen e{EEAnz->text().toStdString(), cbOriginal->isChecked(),
-                              strukturQuelle(), ergebnisLeiste_->sofort()};
+    const MainEinstellungen e{generatorBox_->EEAnz->text().toStdString(),
+                              systemBox_->cbOriginal->isChecked(), strukturQuelle(),
+                              ergebnisLeiste_->sofort()};
     optionenAendern([&](OptionenDatei& d) { mainEinstellungenSchreiben(d, e); });
 }
 
