@@ -18,6 +18,8 @@ GeneratorBox::GeneratorBox(QWidget* eltern)
     v->setSpacing(4);
     auto* frage = new QLabel(QStringLiteral("Anzahl der gewünschten Tippreihen angeben:"));
     frage->setWordWrap(true);
+    // room for both lines whatever the width, so the column's minimum holds them
+    frage->setMinimumHeight(frage->fontMetrics().lineSpacing() * 2);
     v->addWidget(frage);
 
     auto* h = new QHBoxLayout;

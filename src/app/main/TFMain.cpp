@@ -12,6 +12,7 @@
 #include "app/main/ErgebnisLeiste.h"
 #include "app/main/GeneratorBox.h"
 #include "app/main/RangPanel.h"
+#include "app/main/ReihenPanel.h"
 #include "app/main/StrukturBox.h"
 #include "app/main/SystemBox.h"
 #include "app/main/TFrfrSlide.h"
@@ -41,10 +42,6 @@
 
 namespace ombrelo {
 namespace {
-
-// rows of G1 the window shows at its default size, and at least
-constexpr int SichtbareReihen = 18;
-constexpr int MindestReihen = 5;
 
 QLabel* beschriftung(const QString& text, QWidget* eltern = nullptr) {
     auto* l = new QLabel(text, eltern);
@@ -197,25 +194,17 @@ QWidget* TFMain::rechteSpalteBauen() {
     verbinde(systemBox_->BVoll, &TFMain::BVollClick);
     verbinde(systemBox_->BVEW, &TFMain::BVEWClick);
     v->addWidget(systemBox_);
-    QWidget* tabelle = tabelleBauen();
+    reihen_ = new ReihenPanel(g1Modell_, g2Modell_, [this] { return lauf_.farbKontext(); });
+    verbinde(reihen_->BSortier14, &TFMain::BSortier14Click);
+    verbinde(reihen_->BSortier15, &TFMain::BSortier15Click);
+    verbinde(reihen_->bsSkinSpeedButton8, &TFMain::bsSkinSpeedButton8Click);
+    verbinde(reihen_->bsSkinSpeedButton9, &TFMain::bsSkinSpeedButton9Click);
+    verbinde(reihen_->BGridDel, &TFMain::BGridDelClick);
+    connect(reihen_, &ReihenPanel::markierungGewaehlt, this,
+            [this] { ausfuehren([this] { RGMarkClick(); }); });
     // the table takes the height the other rows leave
-    v->addWidget(tabelle, 1);
-    // the boxes above are at least as wide as the table's columns
-    spalte->setMinimumWidth(tabelle->minimumWidth());
-
-    auto* anzeige = new QHBoxLayout;
-    anzeige->addWidget(new QLabel(QStringLiteral("Tippreihen:")));
-    LReihen = new QLabel;
-    LReihen->setObjectName(QStringLiteral("LReihen"));
-    LReihen->setMinimumWidth(70);
-    anzeige->addWidget(LReihen);
-    LDatei = new QLabel;
-    LDatei->setObjectName(QStringLiteral("LDatei"));
-    anzeige->addWidget(LDatei, 1);
-    anzeige->addWidget(tabellenKnoepfeBauen());
-    v->addLayout(anzeige);
-
-    v->addWidget(verteilungBauen());
+    // (its layout keeps the column at least as wide as the table's columns)
+    v->addWidget(reihen_, 1);
     dateien_ = new DateiKnoepfe;
     verbinde(dateien_->BOpen1, &TFMain::BOpen1Click);
     verbinde(dateien_->BPaste, &TFMain::BPasteClick);
@@ -224,73 +213,6 @@ QWidget* TFMain::rechteSpalteBauen() {
     verbinde(dateien_->BCopy2, &TFMain::BCopy2Click);
     v->addWidget(dateien_);
     return spalte;
-}
-
-QWidget* TFMain::tabelleBauen() {
-    auto* platz = new QWidget;
-    platz->setObjectName(QStringLiteral("PTabelle"));
-
-    G1 = new QTableView(platz);
-    G1->setObjectName(QStringLiteral("G1"));
-    G1->setModel(g1Modell_);
-    g1Delegate_ = new ZellstilDelegate(
-        G1, [this] { return lauf_.farbKontext(); }, g1Regel);
-    tabelleEinrichten(G1);
-    G1->horizontalHeader()->setDefaultSectionSize(25);
-    spaltenBreiten(G1, {40});
-    G1->setColumnWidth(ReihenTabelle::SpalteRi, 28);
-    G1->setColumnWidth(ReihenTabelle::SpalteChance, 48);
-    // wide enough for factors like "2.082,3": a cut-off number would mislead
-    G1->setColumnWidth(
-        ReihenTabelle::SpalteQF,
-        std::max(40, G1->fontMetrics().horizontalAdvance(QStringLiteral("8.888,8")) + 10));
-    G1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    G1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // the game columns share the extra width, the rows take the extra height
-    for (int g = 1; g <= Spiele; ++g)
-        G1->horizontalHeader()->setSectionResizeMode(g, QHeaderView::Stretch);
-    auto* v = new QVBoxLayout(platz);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(G1);
-    const QSize groesse = tabellenGroesse(G1, SichtbareReihen, true);
-    // a game column may lose two pixels: one sign still fits
-    G1->setMinimumSize(groesse.width() - 2 * Spiele,
-                       tabellenGroesse(G1, MindestReihen, true).height());
-    platz->setMinimumSize(G1->minimumSize());
-    G1->resize(groesse);
-
-    // lies over the data rows when a full system is only held in memory,
-    // and follows the table's size
-    Pzuviel = zuHochPanel(platz, G1);
-    G1->installEventFilter(this);
-    return platz;
-}
-
-QWidget* TFMain::verteilungBauen() {
-    auto* platz = new QWidget;
-    auto* v = new QVBoxLayout(platz);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    auto* kopfzeile = new QHBoxLayout;
-    kopfzeile->addWidget(new QLabel(QStringLiteral("Tippzeichenverteilung")));
-    kopfzeile->addStretch(1);
-    kopfzeile->addWidget(markierungBauen());
-    v->addLayout(kopfzeile);
-
-    // as wide as the row table
-    G2 = verteilungsGitter(
-        g2Modell_, [this] { return lauf_.farbKontext(); }, G1->width());
-    // fixed in height; wider, the game columns share the room
-    G2->setMinimumWidth(G1->minimumWidth());
-    G2->setMaximumWidth(QWIDGETSIZE_MAX);
-    G2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    G2->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    // the counts' font follows the columns' width
-    connect(G2->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this] { verteilungsSchriftAnpassen(G2, lauf_.zeichenAnzahl()); });
-    v->addWidget(G2);
-
-    return platz;
 }
 
 } // namespace ombrelo

@@ -43,6 +43,7 @@ class Dialoge;
 class ErgebnisLeiste;
 class GeneratorBox;
 class RangPanel;
+class ReihenPanel;
 class ReihenModell;
 class SpannePanel;
 class StrukturBox;
@@ -78,7 +79,6 @@ public:
     bool spieltagUebernehmen(const QString& pfad);
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // asks to save changed results, then writes the settings
     void closeEvent(QCloseEvent* ereignis) override;
 
@@ -147,8 +147,6 @@ private:
     // construction (TFMain.cpp)
     QWidget* linkeSpalteBauen();
     QWidget* rechteSpalteBauen();
-    QWidget* tabelleBauen();
-    QWidget* verteilungBauen();
     // what the run state announces, shown (TFMain_Anzeige.cpp)
     void laufVerbinden();
     void reihenZeigen();
@@ -192,8 +190,6 @@ private:
     bool reihenDateiSchreiben(const QString& pfad, const std::string& bytes);
 
     // row table (TFMain_Tabelle.cpp)
-    QWidget* tabellenKnoepfeBauen();
-    QWidget* markierungBauen();
 
     // matchday, evaluation, slider files (TFMain_Spieltag.cpp,
     // TFMain_Auswertung.cpp, TFMain_Positionen.cpp, TFMain_Start.cpp)
@@ -218,7 +214,6 @@ private:
     std::atomic<bool> stop_{false};
     ReihenModell* g1Modell_ = nullptr;
     VerteilungsModell* g2Modell_ = nullptr;
-    ZellstilDelegate* g1Delegate_ = nullptr; // owned by G1
 
     std::array<TFrfrSlide*, Spiele + 1> strips_{};
     QPushButton* BDreiwege = nullptr;
@@ -229,21 +224,11 @@ private:
     GeneratorBox* generatorBox_ = nullptr;
     SystemBox* systemBox_ = nullptr;
 
-    QTableView* G1 = nullptr;
-    QLabel* Pzuviel = nullptr;
-    QTableView* G2 = nullptr;
     RangPanel* raenge_ = nullptr;
-    QLabel* LReihen = nullptr;
-    QLabel* LDatei = nullptr;
 
     DateiKnoepfe* dateien_ = nullptr;
 
-    QButtonGroup* RGMark = nullptr;
-    QToolButton* BSortier14 = nullptr;
-    QToolButton* BSortier15 = nullptr;
-    QToolButton* bsSkinSpeedButton8 = nullptr;
-    QToolButton* bsSkinSpeedButton9 = nullptr;
-    QToolButton* BGridDel = nullptr;
+    ReihenPanel* reihen_ = nullptr;
 
     ErgebnisLeiste* ergebnisLeiste_ = nullptr;
     QToolButton* BOpen = nullptr;

@@ -13,6 +13,7 @@
 #include "app/common/VerteilungsModell.h"
 #include "app/main/ErgebnisLeiste.h"
 #include "app/main/RangPanel.h"
+#include "app/main/ReihenPanel.h"
 #include "app/main/SpannePanel.h"
 #include "app/main/StrukturBox.h"
 #include "app/main/TFrfrSlide.h"
@@ -39,22 +40,13 @@ void TFMain::laufVerbinden() {
     connect(&lauf_, &Lauf::strukturGeaendert, this, &TFMain::strukturZeigen);
     connect(&lauf_, &Lauf::spieltagGeaendert, this, &TFMain::spieltagZeigen);
     connect(&lauf_, &Lauf::ergebnisseGeaendert, this, &TFMain::ergebnisseZeigen);
-    connect(&lauf_, &Lauf::markierungGeaendert, this, [this] {
-        G1->viewport()->update();
-        G2->viewport()->update();
-    });
+    connect(&lauf_, &Lauf::markierungGeaendert, reihen_, &ReihenPanel::neuMalen);
 }
 
 void TFMain::reihenZeigen() {
-    LReihen->setText(lauf_.reihenText());
-    LDatei->setText(lauf_.dateiText());
-    // the note lies over the table while the rows are held in memory only
-    Pzuviel->setVisible(lauf_.imSpeicher());
+    reihen_->zeigen(lauf_.reihenText(), lauf_.dateiText(), lauf_.imSpeicher(),
+                    lauf_.zeichenAnzahl());
     tabellenStrukturZeigen();
-    const ZeichenAnzahl& anzahl = lauf_.zeichenAnzahl();
-    g2Modell_->setzen(anzahl);
-    // the counts keep the window's font unless the largest would be cut off
-    verteilungsSchriftAnpassen(G2, anzahl);
 }
 
 void TFMain::auswertungZeigen() {
@@ -76,9 +68,8 @@ void TFMain::tabellenStrukturZeigen() {
 
 void TFMain::strukturZeigen() {
     g1Modell_->farbenNeu();
-    G1->viewport()->update();
     // the grid paints its cells by the same structure
-    G2->viewport()->update();
+    reihen_->neuMalen();
 }
 
 void TFMain::spieltagZeigen() {
@@ -88,14 +79,14 @@ void TFMain::spieltagZeigen() {
     ergebnisLeiste_->spieltagZeigen(anzeige);
     LTag->setText(qs(anzeige.LTag));
     // the tendency colouring of the table follows the new ranks
-    G1->viewport()->update();
+    reihen_->neuMalen();
 }
 
 // The boxes follow the run state without running their own handlers again.
 void TFMain::ergebnisseZeigen() {
     ergebnisLeiste_->zeigen(lauf_.ergebnisEingaben());
     // the result colours of the game columns follow the boxes
-    G1->viewport()->update();
+    reihen_->neuMalen();
 }
 
 void TFMain::spanneZeigen(bool mitBereich) {

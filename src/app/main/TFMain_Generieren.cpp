@@ -9,6 +9,7 @@
 #include "app/common/Text.h"
 #include "app/common/ZuHoch.h"
 #include "app/main/GeneratorBox.h"
+#include "app/main/ReihenPanel.h"
 #include "app/main/SystemBox.h"
 #include "generate/Generieren.h"
 #include "generate/Vollsystem.h"
@@ -24,11 +25,6 @@
 #include <QThread>
 
 namespace ombrelo {
-
-bool TFMain::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == G1 && ereignis->type() == QEvent::Resize) zuHochAnpassen(Pzuviel, G1);
-    return QMainWindow::eventFilter(objekt, ereignis);
-}
 
 // The wanted count. An empty edit is no number: the error box says so and
 // nothing changes.
@@ -162,7 +158,7 @@ void TFMain::befehleSperren(bool gesperrt) {
 }
 
 void TFMain::fortschrittZeigen(int prozent) {
-    if (arbeit_) LReihen->setText(QStringLiteral("%1 %").arg(prozent));
+    if (arbeit_) reihen_->LReihen->setText(QStringLiteral("%1 %").arg(prozent));
 }
 
 } // namespace ombrelo

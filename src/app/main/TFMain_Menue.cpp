@@ -7,6 +7,7 @@
 #include "app/main/DateiKnoepfe.h"
 #include "app/main/ErgebnisLeiste.h"
 #include "app/main/GeneratorBox.h"
+#include "app/main/ReihenPanel.h"
 #include "app/main/StrukturBox.h"
 #include "app/main/SystemBox.h"
 
@@ -157,15 +158,16 @@ void TFMain::menueBauen() {
     reihen->addSeparator();
     QMenu* sortieren = menue(reihen, "Tabelle s&ortieren", "MSortieren");
     reihen->addMenu(sortieren);
-    punkt(sortieren, "Nach &Richtigen", &TFMain::BSortier14Click, BSortier14);
-    punkt(sortieren, "Nach &Chancen", &TFMain::BSortier15Click, BSortier15);
-    punkt(sortieren, "Nach &Quotenfaktor", &TFMain::bsSkinSpeedButton9Click, bsSkinSpeedButton9);
+    punkt(sortieren, "Nach &Richtigen", &TFMain::BSortier14Click, reihen_->BSortier14);
+    punkt(sortieren, "Nach &Chancen", &TFMain::BSortier15Click, reihen_->BSortier15);
+    punkt(sortieren, "Nach &Quotenfaktor", &TFMain::bsSkinSpeedButton9Click,
+          reihen_->bsSkinSpeedButton9);
     punkt(sortieren, "In &ursprünglicher Reihenfolge", &TFMain::bsSkinSpeedButton8Click,
-          bsSkinSpeedButton8);
+          reihen_->bsSkinSpeedButton8);
     QMenu* markierung = menue(reihen, "Tabellen&markierung", "MMarkierung");
     reihen->addMenu(markierung);
-    auswahlPunkte(markierung, RGMark, {"&Bänke und ZW", "&Tendenz A B C"});
-    punkt(reihen, "Tabelle &leeren", &TFMain::BGridDelClick, BGridDel);
+    auswahlPunkte(markierung, reihen_->RGMark, {"&Bänke und ZW", "&Tendenz A B C"});
+    punkt(reihen, "Tabelle &leeren", &TFMain::BGridDelClick, reihen_->BGridDel);
 
     QMenu* slider = menue(leiste, "&Slider", "MSlider");
     punkt(slider, "Positionen der Slider auf ein &Drittel stellen", &TFMain::BDreiwegeClick,
