@@ -1,7 +1,8 @@
 #pragma once
-// The main window: 13 game strips with the sliders, the tip structure, the
-// commands that produce rows, and the main row table. It owns the run's state.
-// The commands are split by group over TFMain_*.cpp.
+// The main window: a frame of panels (game strips, structure, generator and
+// systems boxes, row-table panel, file buttons, result bar, span, rank counts)
+// wired to the run state it owns. The commands are split by group over
+// TFMain_*.cpp; what the run state announces is shown in TFMain_Anzeige.cpp.
 
 #include "app/main/Lauf.h"
 #include "display/Zellfarben.h"
@@ -18,21 +19,10 @@
 #include <vector>
 
 class QAbstractButton;
-class QButtonGroup;
-class QCheckBox;
 class QCloseEvent;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QProgressBar;
-class QRadioButton;
-class QTableView;
 class QThread;
-class QTableWidget;
 class QToolBar;
 class QToolButton;
 
@@ -189,8 +179,6 @@ private:
     bool nichtsZuSpeichern();
     bool reihenDateiSchreiben(const QString& pfad, const std::string& bytes);
 
-    // row table (TFMain_Tabelle.cpp)
-
     // matchday, evaluation, slider files (TFMain_Spieltag.cpp,
     // TFMain_Auswertung.cpp, TFMain_Positionen.cpp, TFMain_Start.cpp)
     QWidget* spieltagZeileBauen();
@@ -219,18 +207,15 @@ private:
     QPushButton* BDreiwege = nullptr;
     QLabel* LDatei2 = nullptr;
 
+    // the panels
     StrukturBox* strukturBox_ = nullptr;
-
     GeneratorBox* generatorBox_ = nullptr;
     SystemBox* systemBox_ = nullptr;
-
+    ReihenPanel* reihen_ = nullptr;
+    DateiKnoepfe* dateien_ = nullptr;
+    ErgebnisLeiste* ergebnisLeiste_ = nullptr;
     RangPanel* raenge_ = nullptr;
 
-    DateiKnoepfe* dateien_ = nullptr;
-
-    ReihenPanel* reihen_ = nullptr;
-
-    ErgebnisLeiste* ergebnisLeiste_ = nullptr;
     QToolButton* BOpen = nullptr;
     QToolButton* BSaveSpTag = nullptr;
     QLabel* LTag = nullptr;
