@@ -215,6 +215,7 @@ private:
     DateiKnoepfe* dateien_ = nullptr;
     ErgebnisLeiste* ergebnisLeiste_ = nullptr;
     RangPanel* raenge_ = nullptr;
+    SpannePanel* spanne_ = nullptr;
 
     QToolButton* BOpen = nullptr;
     QToolButton* BSaveSpTag = nullptr;
@@ -223,7 +224,6 @@ private:
     QToolButton* BSave3 = nullptr;
     QToolButton* BOpenPos = nullptr;
     QToolButton* BSliderQuoten = nullptr;
-    SpannePanel* spanne_ = nullptr;
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* bsSkinSpeedButton1 = nullptr;
