@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -31,12 +32,12 @@ void BM_VollsystemInTabelle(benchmark::State& state) {
     TFMain f(dialoge);
     f.resize(1081, 710);
     for (int g = 1; g <= 3; ++g)
-        f.lauf().slider.setze(g, 1, 36);
+        f.lauf().slider().setze(g, 1, 36);
     for (auto _ : state) {
-        f.BVollClick();
+        f.findChild<QPushButton*>(QStringLiteral("BVoll"))->click();
         zeigen(f);
     }
-    state.counters["Reihen"] = f.lauf().G1.zeilen();
+    state.counters["Reihen"] = f.lauf().tabelle().zeilen();
 }
 BENCHMARK(BM_VollsystemInTabelle)->Unit(benchmark::kMillisecond);
 
@@ -60,7 +61,7 @@ void BM_ReihendateiInTabelle(benchmark::State& state) {
         f.ReihenDateiBeimStart(pfad);
         zeigen(f);
     }
-    state.counters["Reihen"] = f.lauf().G1.zeilen();
+    state.counters["Reihen"] = f.lauf().tabelle().zeilen();
 }
 BENCHMARK(BM_ReihendateiInTabelle)->Unit(benchmark::kMillisecond);
 

@@ -140,6 +140,17 @@ void vollsystemAusgeben(const Optionen& o, const SystemStruktur& s, Umgebung& u)
     }
 }
 
+void mengenAusgeben(const Optionen& o, const std::vector<TErg>& Alle13er, Umgebung& u) {
+    // held as cell sets, as the program holds a system this large
+    std::vector<Tippreihe> stueck;
+    for (std::size_t i = 0; i < Alle13er.size(); i += Stueck) {
+        stueck.clear();
+        for (std::size_t k = i; k < std::min(i + Stueck, Alle13er.size()); ++k)
+            stueck.push_back(*ergZuReihe(Alle13er[k]));
+        reihenAusgeben(o, stueck, u);
+    }
+}
+
 std::unique_ptr<Zufall> zufallAus(const Optionen& o) {
     if (o.hat("--seed")) return std::make_unique<Zufall>(o.zahl("--seed", 0, UINT64_MAX));
     return std::make_unique<Zufall>();

@@ -64,6 +64,8 @@ void reihenAusgeben(const Optionen& o, const std::vector<Tippreihe>& reihen, Umg
 // A full system to standard output, streamed as it is enumerated, so that its
 // size does not matter; the input must be checked before.
 void vollsystemAusgeben(const Optionen& o, const SystemStruktur& s, Umgebung& u);
+// rows held as cell sets, written in pieces
+void mengenAusgeben(const Optionen& o, const std::vector<TErg>& Alle13er, Umgebung& u);
 // the random source: fixed by --seed, else from the clock
 std::unique_ptr<Zufall> zufallAus(const Optionen& o);
 // start state (all 12), then the file applied as "Positionen einlesen..." does

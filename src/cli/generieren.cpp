@@ -2,8 +2,7 @@
 
 #include "Befehl.h"
 
-#include "generate/Generator.h"
-#include "generate/Vollsystem.h"
+#include "generate/Generieren.h"
 
 #include <ostream>
 
@@ -15,18 +14,19 @@ int generieren(const std::vector<std::string>& args, Umgebung& u) {
     const int a = static_cast<int>(o.zahl("--anzahl", 1, 2'000'000'000));
     auto zufall = zufallAus(o);
 
-    if (const std::string fehler = generatorFehler(werte, a); !fehler.empty())
-        throw Eingabefehler(fehler);
-    const GeneratorPlan plan = generatorPlanen(werte, a);
-    if (plan.uebergabe != Uebergabe::Keine) {
-        vollsystemAusgeben(o, StrukturAufnehmen(werte, false, *zufall), u);
-        u.fehler << uebergabeMeldung(plan.uebergabe) << '\n';
+    const GenerierErgebnis e = Generieren({werte, a, false}, *zufall);
+    if (!e.fehler.empty()) throw Eingabefehler(e.fehler);
+    if (e.uebergabe != Uebergabe::Keine) {
+        if (e.alle13er.empty())
+            reihenAusgeben(o, e.reihen, u);
+        else
+            mengenAusgeben(o, e.alle13er, u);
+        u.fehler << uebergabeMeldung(e.uebergabe) << '\n';
         return 0;
     }
-    if (!plan.warnung.empty()) u.fehler << plan.warnung << '\n';
-    const GeneratorLauf lauf = generatorAusfuehren(plan, *zufall);
-    if (const std::string t = trickserMeldung(lauf.doppanz); !t.empty()) u.fehler << t << '\n';
-    reihenAusgeben(o, lauf.reihen, u);
+    if (!e.warnung.empty()) u.fehler << e.warnung << '\n';
+    if (!e.trickser.empty()) u.fehler << e.trickser << '\n';
+    reihenAusgeben(o, e.reihen, u);
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "model/Tippreihe.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -27,6 +28,23 @@
 
 #include <memory>
 #include <vector>
+
+namespace ombrelo {
+
+// Runs a menu command of the main window as a click on it would.
+inline void menuePunkt(QWidget* fenster, const QString& text) {
+    for (QAction* a : fenster->findChildren<QAction*>())
+        if (a->text() == text) {
+            a->trigger();
+            return;
+        }
+    QFAIL(qPrintable("no menu item " + text));
+}
+inline void menuePunkt(QWidget& fenster, const QString& text) {
+    menuePunkt(&fenster, text);
+}
+
+} // namespace ombrelo
 
 namespace ombrelo {
 
@@ -99,8 +117,7 @@ protected:
         std::vector<Tippreihe> v;
         for (const QString& t : texte)
             v.push_back(*reiheAusText(t.toStdString()));
-        fmain->lauf().G1.setzeReihen(v);
-        fmain->Restarbeiten(static_cast<int>(v.size()));
+        fmain->lauf().reihenSetzen(v, Lauf::Herkunft::Generator, {});
     }
     // Types into a result box as the user does: a sign takes the place of
     // the box's sign; an empty text empties the box with backspace.

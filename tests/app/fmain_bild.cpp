@@ -1,7 +1,8 @@
 // Saves a picture of the main window with generated rows, for looking at the
 // layout: fmain_bild <file.png> [voll | count]. With "voll" the full system of
 // 13 three-ways follows, which is held in memory only; a count replaces the 72
-// rows wanted. Runs on whatever display Qt is given.
+// rows wanted; a third argument WxH resizes the window first ("1x1" gives its
+// minimum size). Runs on whatever display Qt is given.
 
 #include "BildHilfe.h"
 
@@ -17,10 +18,14 @@
 using namespace ombrelo;
 
 int main(int argc, char** argv) {
-    if (!aufrufPruefen(argc, "fmain_bild <datei.png> [voll | anzahl]")) return 2;
+    if (!aufrufPruefen(argc, "fmain_bild <datei.png> [voll | anzahl] [BxH]")) return 2;
     BildWerkzeug w(argc, argv);
     w.app.deutschLaden();
     TFMain fmain(w.dialoge);
+    if (argc > 3) {
+        const QList<QByteArray> masse = QByteArray(argv[3]).split('x');
+        if (masse.size() == 2) fmain.resize(masse[0].toInt(), masse[1].toInt());
+    }
     fmain.show();
 
     // a few bankers and two-ways, so the colours show

@@ -3,6 +3,7 @@
 // systeme_bild <folder>. Runs on whatever display Qt is given.
 
 #include "BildHilfe.h"
+#include "FMainTestHilfe.h"
 
 #include "app/common/Ordner.h"
 #include "app/common/Starter.h"
@@ -30,10 +31,10 @@ int main(int argc, char** argv) {
     fmain.show();
     // 5 bankers, 4 two-ways, 4 three-ways
     for (int g = 1; g <= 5; ++g)
-        fmain.lauf().slider.setze(g, 1, 36);
+        fmain.lauf().slider().setze(g, 1, 36);
     for (int g = 6; g <= 9; ++g)
-        fmain.lauf().slider.setze(g, 2, 0);
-    fmain.FSystemClick();
+        fmain.lauf().slider().setze(g, 2, 0);
+    menuePunkt(fmain, "Eigenes S&ystem suchen...");
     auto* system = qobject_cast<TFSystem*>(offenesFenster("FSystem"));
     system->findChild<QSpinBox*>("SESekunden")->setValue(4);
     system->findChild<QPushButton*>("BSuchen")->click();
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
                  f->findChild<QLineEdit*>("ETz")->setText(g == 1 ? "1" : "0");
                  f->findChild<QCheckBox*>("cbFin")->setChecked(true);
              }
-             fmain.FChancenClick();
+             menuePunkt(fmain, "Gewinnc&hancen...");
              chancen = qobject_cast<TFChancen*>(offenesFenster("FChancen"));
          },
          [&] {},

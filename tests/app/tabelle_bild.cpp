@@ -34,23 +34,24 @@ int main(int argc, char** argv) {
 
     // test values: every rank colour and every odds-factor class
     const char* qf[] = {"0,8", "3,2", "7,5", "12,0", "25,0", "65,0", "80,0", "80,5", "140,2"};
-    auto* modell = qobject_cast<ReihenModell*>(fmain.findChild<QTableView*>("G1")->model());
-    modell->aendern([&](ReihenTabelle& t) {
-        for (int r = 1; r <= t.zeilen(); ++r) {
-            t.setzeZahl(r, ReihenTabelle::SpalteRi, 9 + r % 5);
-            t.setzeZahl(r, ReihenTabelle::SpalteChance, 13 - r % 5);
-            t.setzeZelle(r, ReihenTabelle::SpalteQF, qf[(r - 1) % 9]);
-        }
-    });
+    ReihenTabelle t = fmain.lauf().tabelle();
+    for (int r = 1; r <= t.zeilen(); ++r) {
+        t.setzeZahl(r, ReihenTabelle::SpalteRi, 9 + r % 5);
+        t.setzeZahl(r, ReihenTabelle::SpalteChance, 13 - r % 5);
+        t.setzeZelle(r, ReihenTabelle::SpalteQF, qf[(r - 1) % 9]);
+    }
+    fmain.lauf().tabelleUebernehmen(std::move(t), QStringLiteral("Voll-System"));
     // tendency ranks: "1" is A, "0" B, "2" C in games 1..6
+    std::array<TErg, 4> tendM{};
     for (int g = 1; g <= 6; ++g)
         for (int j = 0; j < 3; ++j)
-            fmain.lauf().TendM[j == 1 ? 1 : j == 0 ? 2 : 3].hinzu(tr13_102[g][j]);
+            tendM[j == 1 ? 1 : j == 0 ? 2 : 3].hinzu(tr13_102[g][j]);
+    fmain.lauf().tendMSetzen(tendM);
 
     Struktur lage;
     lage.Bank[1] = lage.Bank[4] = true;
     lage.ZW[2] = lage.ZW[7] = true;
-    TFfrGrids rahmen(lage, fmain.lauf().TendM);
+    TFfrGrids rahmen(lage, fmain.lauf().tendM());
     rahmen.setObjectName("fr1");
     rahmen.g1Modell().aendern([&](ReihenTabelle& t) {
         t.setzeReihen({*reiheAusText("1021021021021"), *reiheAusText("1111111111111"),

@@ -243,21 +243,21 @@ private Q_SLOTS:
         QCOMPARE(k(QStringLiteral("PZW"))->palette().color(QPalette::Window), QColor(0xC2FEFB));
 
         // the structure is layer 4 of the run, and only layer 4
-        const Struktur& s = fmain->lauf().lagen[LageAbbild];
+        const Struktur& s = fmain->lauf().lagen()[LageAbbild];
         QVERIFY(s.Bank[5] && !s.ZW[5]);
         QVERIFY(s.ZW[6] && s.ZW[8] && !s.Bank[6]);
         QVERIFY(!s.Bank[7] && !s.ZW[7]);
-        QCOMPARE(fmain->lauf().lagen[LageTabelle].baenke(), 0);
+        QCOMPARE(fmain->lauf().lagen()[LageTabelle].baenke(), 0);
     }
 
     // The matchday goes into the window's own record; the main window's
     // stays as it was. Kick-offs by this window's rule: day 0 is a Saturday.
     void spieltagInsEigeneFeld() {
-        const double vorher = fmain->lauf().SpieltagLive.datum;
+        const double vorher = fmain->lauf().spieltag().datum;
         spieltag(testdatei(QStringLiteral("gelost.sptag")));
         QVERIFY(dialoge->fehler().isEmpty());
-        QCOMPARE(fmain->lauf().SpieltagLive.datum, vorher);
-        QVERIFY(!fmain->lauf().mitSpieltag);
+        QCOMPARE(fmain->lauf().spieltag().datum, vorher);
+        QVERIFY(!fmain->lauf().mitSpieltag());
         QCOMPARE(k(QStringLiteral("PSpieltag"))->text(), QStringLiteral("Spieltag: 6./7.3.2021"));
         auto zeile = [&](int g) {
             return zeigen->findChild<TFfrZeigen*>(QStringLiteral("frZeigen%1").arg(g));
@@ -299,7 +299,7 @@ private Q_SLOTS:
     void schlechteDateienAendernNichts() {
         spieltag(testdatei(QStringLiteral("drittel.sptag")));
         reihen(testdatei(QStringLiteral("abbild-zehn-reihen.txt")));
-        const Struktur lage = fmain->lauf().lagen[LageAbbild];
+        const Struktur lage = fmain->lauf().lagen()[LageAbbild];
         const QStringList vorher = anzeige();
         dialoge->vergessen();
 
@@ -310,8 +310,8 @@ private Q_SLOTS:
                      dialoge->fehler()[0].contains(QStringLiteral("Spalte")),
                  qPrintable(dialoge->fehler()[0]));
         QCOMPARE(anzeige(), vorher);
-        QCOMPARE(fmain->lauf().lagen[LageAbbild].Bank, lage.Bank);
-        QCOMPARE(fmain->lauf().lagen[LageAbbild].ZW, lage.ZW);
+        QCOMPARE(fmain->lauf().lagen()[LageAbbild].Bank, lage.Bank);
+        QCOMPARE(fmain->lauf().lagen()[LageAbbild].ZW, lage.ZW);
 
         const QString leer = daten->filePath(QStringLiteral("leer.txt"));
         QFile(leer).open(QIODevice::WriteOnly);

@@ -192,7 +192,8 @@ void TestAuswertung::sortiertNachRichtigen() {
     QString stand = "1012012010---";
     ergebnisse(stand, 8);
     // as after "Ri." was sorted: every evaluation sorts again
-    fmain->lauf().sortiert14 = true;
+    klick("BAuswerten");
+    klick("BSortier14");
     klick("BAuswerten");
     QCOMPARE(spalte(14), (QStringList{"9", "9", "9", "4", "2"}));
     QCOMPARE(spalte(0), (QStringList{"1", "4", "5", "3", "2"}));

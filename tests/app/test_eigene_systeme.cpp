@@ -32,12 +32,12 @@ private:
     // 8 bankers on "1", games 9..13 two-ways "0"/"1"
     void achtBaenkeFuenfZweiwege() {
         for (int g = 1; g <= 8; ++g)
-            fmain->lauf().slider.setze(g, 1, 36);
+            fmain->lauf().slider().setze(g, 1, 36);
         for (int g = 9; g <= 13; ++g)
-            fmain->lauf().slider.setze(g, 2, 0);
+            fmain->lauf().slider().setze(g, 2, 0);
     }
     TFSystem* fsystem() {
-        fmain->FSystemClick();
+        menuePunkt(fmain.get(), "Eigenes S&ystem suchen...");
         return qobject_cast<TFSystem*>(offenesFenster("FSystem"));
     }
     template <typename T> static T* in(QWidget* w, const char* name) {
@@ -72,7 +72,7 @@ void TestEigeneSysteme::sucheInDieTabelle() {
     QCOMPARE(in<QProgressBar>(w, "PBSuche")->value(), 100);
 
     QTest::mouseClick(in<QPushButton>(w, "BTabelle"), Qt::LeftButton);
-    QCOMPARE(fmain->lauf().G1.zeilen(), 7);
+    QCOMPARE(fmain->lauf().tabelle().zeilen(), 7);
     QCOMPARE(text("LReihen"), "7");
     QCOMPARE(text("LDatei"), "Eigenes System");
     for (int r = 1; r <= 7; ++r)
@@ -83,9 +83,9 @@ void TestEigeneSysteme::sucheInDieTabelle() {
 void TestEigeneSysteme::stoppHaeltBald() {
     // 5 bankers, 4 two-ways, 4 three-ways: far more to do than a minute holds
     for (int g = 1; g <= 5; ++g)
-        fmain->lauf().slider.setze(g, 1, 36);
+        fmain->lauf().slider().setze(g, 1, 36);
     for (int g = 6; g <= 9; ++g)
-        fmain->lauf().slider.setze(g, 2, 0);
+        fmain->lauf().slider().setze(g, 2, 0);
     TFSystem* w = fsystem();
     QVERIFY(w);
     in<QSpinBox>(w, "SESekunden")->setValue(60);
@@ -104,7 +104,7 @@ void TestEigeneSysteme::stoppHaeltBald() {
 
 void TestEigeneSysteme::chancenFolgenReihenSliderUndErgebnissen() {
     reihen({"1111111111111"});
-    fmain->FChancenClick();
+    menuePunkt(fmain.get(), "Gewinnc&hancen...");
     auto* w = qobject_cast<TFChancen*>(offenesFenster("FChancen"));
     QVERIFY(w);
     auto* g = in<QTableWidget>(w, "GChancen");
@@ -117,7 +117,7 @@ void TestEigeneSysteme::chancenFolgenReihenSliderUndErgebnissen() {
     // other rows: the VEW system of 8 bankers and 5 two-ways in its structure
     achtBaenkeFuenfZweiwege();
     klick("BVEW");
-    QCOMPARE(fmain->lauf().G1.zeilen(), 8);
+    QCOMPARE(fmain->lauf().tabelle().zeilen(), 8);
     QTRY_COMPARE(in<QLabel>(w, "LGarantie")->text(), "Garantie in der Struktur: 12 Richtige");
     QCOMPARE(in<QLabel>(w, "LReihen")->text(), "Tippreihen: 8");
     QCOMPARE(g->item(0, 1)->text(), "8");

@@ -173,7 +173,7 @@ void TestEinstellungen::dateienBeimStart() {
                       spieltag.toUtf8() + "\r\nPositionen=" + sld.toUtf8() + "\r\n");
     QCOMPARE(meldungen(), QStringList());
     QCOMPARE(text("LTag"), "06.03.2021");
-    QVERIFY(fmain->lauf().mitSpieltag);
+    QVERIFY(fmain->lauf().mitSpieltag());
     QCOMPARE(strip(1)->PZeit->text(), "2 : 1");
     // the slider file comes after the matchday, whose load set a third
     QCOMPARE(werte(4), (QList<int>{0, 36, 0}));
@@ -194,7 +194,7 @@ void TestEinstellungen::veralteteDateienBeimStart() {
     optionenSchreiben("[BeimStartEinlesen]\r\nSpieltag=" + fehlt + "a.sptag\r\nPositionen=" +
                       fehlt + "b.sld\r\nSpielschein=" + fehlt + "c.txt\r\n");
     QCOMPARE(meldungen(), QStringList());
-    QVERIFY(!fmain->lauf().mitSpieltag);
+    QVERIFY(!fmain->lauf().mitSpieltag());
     for (int g = 1; g <= 13; ++g)
         QCOMPARE(werte(g), (QList<int>{12, 12, 12}));
     QCOMPARE(text("LDatei2"), "");
@@ -207,7 +207,7 @@ void TestEinstellungen::sliderDateiRundreise() {
     dialoge->setNextFileName(datei);
     klick("BSave3");
     QCOMPARE(dialoge->gefragt().value(0).titel, "Slider-Datei speichern");
-    QCOMPARE(dateiInhalt(datei), sliderBytes(fmain->lauf().slider.werte()));
+    QCOMPARE(dateiInhalt(datei), sliderBytes(fmain->lauf().slider().werte()));
     QCOMPARE(dateiInhalt(datei).size(), 156);
     QCOMPARE(text("LDatei2"), "meine.sld");
     // saving does not make the file the one applied at start
@@ -303,7 +303,7 @@ void TestEinstellungen::feindlicheDateienBeimStart() {
     optionenSchreiben("[BeimStartEinlesen]\r\n" + datei + "\r\n");
     QVERIFY(uhr.elapsed() < 20000);
     QCOMPARE(meldungen(), QStringList());
-    QVERIFY(!fmain->lauf().mitSpieltag);
+    QVERIFY(!fmain->lauf().mitSpieltag());
     QCOMPARE(werte(1), (QList<int>{12, 12, 12}));
     QCOMPARE(text("LDatei2"), "");
     QCOMPARE(text("LDatei"), "");

@@ -11,6 +11,7 @@
 #include "app/common/Rechner.h"
 #include "app/common/Starter.h"
 #include "app/common/TFHilfe.h"
+#include "app/common/Uhr.h"
 #include "app/main/TFInfo.h"
 #include "app/main/TFKal.h"
 #include "app/main/TFStart.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void infoNenntVersionUndLizenzen();
     void kalenderDeutschUndPosition();
     void kalenderPositionOhneOrdner();
+    void kalenderHeuteAusDerUhr();
     void rechnerAufDemPfad();
 
 private:
@@ -419,6 +421,18 @@ void TestFenster::kalenderPositionOhneOrdner() {
     QCOMPARE(dialoge->gefragt().size(), 1);
     QCOMPARE(dialoge->gefragt().first().symbol, Dialoge::Symbol::Fehler);
     QVERIFY(kal->isVisible());
+}
+
+// "Today" comes from the program's clock, so it can be set.
+void TestFenster::kalenderHeuteAusDerUhr() {
+    const QDate tag(2031, 2, 14);
+    Uhr::setzen([&] { return QDateTime(tag, QTime(12, 0)); });
+    auto* kal = fensterStarten<TFKal>("FKal", [&] { return new TFKal(*dialoge); });
+    Uhr::setzen({});
+    auto* kalender = kal->findChild<QCalendarWidget*>();
+    QVERIFY(kalender);
+    QCOMPARE(kalender->dateTextFormat(tag).fontWeight(), int(QFont::Bold));
+    QVERIFY(kalender->dateTextFormat(tag.addDays(1)).fontWeight() != int(QFont::Bold));
 }
 
 void TestFenster::rechnerAufDemPfad() {

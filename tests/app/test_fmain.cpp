@@ -9,7 +9,9 @@
 #include "app/main/TFMain.h"
 #include "app/main/TFrfrSlide.h"
 #include "display/Farben.h"
+#include "generate/Generieren.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -21,6 +23,7 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace ombrelo;
 
@@ -45,7 +48,7 @@ private Q_SLOTS:
 
     void startZustand();
     void streifenUndIhreSlider();
-    void festesLayout();
+    void groesseUndLayout();
     void sliderRegelnImFenster_data();
     void sliderRegelnImFenster();
     void vewTrefferUndKomboBox();
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void verweigerung_data();
     void verweigerung();
     void leeresEEAnzImFehlerfenster();
+    void generatorImHintergrund();
 
 private:
     template <typename T> T* kind(const QString& name) const { return fmain->findChild<T*>(name); }
@@ -200,17 +204,80 @@ void TestFMain::streifenUndIhreSlider() {
     }
 }
 
-void TestFMain::festesLayout() {
+// The controls a user sees or uses, with the part of each that is visible,
+// in the window's coordinates.
+QList<QPair<QWidget*, QRect>> sichtbareBedienelemente(QWidget* fenster) {
+    QList<QPair<QWidget*, QRect>> liste;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        const bool bedienelement = qobject_cast<QAbstractButton*>(w) ||
+                                   qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                                   qobject_cast<QSlider*>(w) ||
+                                   qobject_cast<QAbstractItemView*>(w) || qobject_cast<QLabel*>(w);
+        if (!bedienelement || !w->isVisibleTo(fenster) || w->objectName() == "Pzuviel") continue;
+        // inside item views and headers nothing counts but the view
+        bool innen = false;
+        for (QWidget* e = w->parentWidget(); e && e != fenster; e = e->parentWidget())
+            innen = innen || qobject_cast<QAbstractItemView*>(e);
+        if (innen) continue;
+        // clipped by its parents (a scrolled column), not by its siblings
+        QRect sichtbar(w->mapTo(fenster, QPoint(0, 0)), w->size());
+        for (QWidget* e = w->parentWidget(); e && e != fenster; e = e->parentWidget())
+            sichtbar &= QRect(e->mapTo(fenster, QPoint(0, 0)), e->size());
+        if (sichtbar.isEmpty()) continue;
+        liste.append({w, sichtbar});
+    }
+    return liste;
+}
+
+// a control by its name, or its text and its parent's name
+QString name(QWidget* w) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+    const auto* l = qobject_cast<QLabel*>(w);
+    return (l ? "\"" + l->text() + "\"" : QString(w->metaObject()->className())) + " in " +
+           w->parentWidget()->objectName();
+}
+
+QString ueberlappungen(QWidget* fenster) {
+    const auto liste = sichtbareBedienelemente(fenster);
+    QStringList u;
+    for (int a = 0; a < liste.size(); ++a)
+        for (int b = a + 1; b < liste.size(); ++b) {
+            QWidget* x = liste[a].first;
+            QWidget* y = liste[b].first;
+            if (x->isAncestorOf(y) || y->isAncestorOf(x)) continue;
+            if (liste[a].second.intersects(liste[b].second)) u << name(x) + " ~ " + name(y);
+        }
+    return u.join("; ");
+}
+
+// Resizable: at its minimum the window fits a 1366 x 768 screen with a title
+// bar and a panel of 35 px each, and no control lies over another; made
+// larger, the row table takes the room while the strips keep theirs.
+void TestFMain::groesseUndLayout() {
+    QVERIFY2(ueberlappungen(fmain).isEmpty(), qPrintable(ueberlappungen(fmain)));
     auto* g1 = kind<QTableView>("G1");
-    const QRect vorher(g1->mapTo(fmain, QPoint(0, 0)), g1->size());
+    auto* g2 = kind<QTableView>("G2");
     const QRect streifen(strip(13)->mapTo(fmain, QPoint(0, 0)), strip(13)->size());
-    fmain->resize(1400, 900);
-    QTRY_COMPARE(fmain->size(), QSize(1400, 900));
-    QCOMPARE(QRect(g1->mapTo(fmain, QPoint(0, 0)), g1->size()), vorher);
+    const QSize tabelle = g1->size();
+    const int gitter = g2->width();
+
+    fmain->resize(1, 1);
+    QTRY_COMPARE(fmain->size(), fmain->minimumSize().expandedTo(fmain->minimumSizeHint()));
+    QVERIFY2(fmain->width() <= 1366 && fmain->height() <= 768 - 70,
+             qPrintable(QString("%1 x %2").arg(fmain->width()).arg(fmain->height())));
+    QVERIFY2(ueberlappungen(fmain).isEmpty(), qPrintable(ueberlappungen(fmain)));
+    // the table still shows rows, the buttons under it are all there
+    QVERIFY(g1->height() >= 100);
+    for (const char* k : {"BOpen1", "BPaste", "BSave", "BSave2", "BCopy2", "BGenerier", "BVoll"})
+        QVERIFY2(!kind<QWidget>(k)->visibleRegion().isEmpty(), k);
+
+    fmain->resize(1600, 1000);
+    QTRY_COMPARE(fmain->size(), QSize(1600, 1000));
+    QVERIFY(g1->height() > tabelle.height() + 200);
+    QVERIFY(g1->width() > tabelle.width() + 200);
+    QVERIFY(g2->width() > gitter + 200);
     QCOMPARE(QRect(strip(13)->mapTo(fmain, QPoint(0, 0)), strip(13)->size()), streifen);
-    // everything fits the 1081 × 710 client area
-    QVERIFY(fmain->centralWidget()->minimumSizeHint().width() <= 1081);
-    QVERIFY(fmain->centralWidget()->minimumSizeHint().height() <= 710);
+    QVERIFY2(ueberlappungen(fmain).isEmpty(), qPrintable(ueberlappungen(fmain)));
 }
 
 void TestFMain::sliderRegelnImFenster_data() {
@@ -420,14 +487,14 @@ void TestFMain::vollsystemImSpeicher() {
     QVERIFY(kind<QLabel>("Pzuviel")->isVisible());
     QCOMPARE(text("LReihen"), "1594323");
     QCOMPARE(text("LDatei"), "Voll-System");
-    QCOMPARE(fmain->lauf().Alle13er.size(), std::size_t{1594323});
+    QCOMPARE(fmain->lauf().alle13er().size(), std::size_t{1594323});
     QCOMPARE(fmain->g1Modell().rowCount(), 72);
     QCOMPARE(reihe(0), erste);
 
     // new rows in the table: the note over it no longer holds
     klick("BGenerier");
     QVERIFY(!kind<QLabel>("Pzuviel")->isVisible());
-    QCOMPARE(fmain->lauf().Alle13er.size(), std::size_t{1594323});
+    QCOMPARE(fmain->lauf().alle13er().size(), std::size_t{1594323});
 }
 
 void TestFMain::vollsystemInDerTabelle() {
@@ -446,7 +513,7 @@ void TestFMain::vollsystemInDerTabelle() {
     QCOMPARE(g2(0, 13), "16");
     QCOMPARE(g2(1, 13), "16");
     QCOMPARE(g2(2, 13), "");
-    QCOMPARE(fmain->lauf().TippM.size(), std::size_t{32});
+    QCOMPARE(fmain->lauf().tippM().size(), std::size_t{32});
 
     // the table paints bankers and two-ways in their colours
     auto* g1 = kind<QTableView>("G1");
@@ -533,7 +600,7 @@ void TestFMain::verweigerung() {
     QCOMPARE(fmain->g1Modell().rowCount(), 24);
     QCOMPARE(reihe(0), "");
     QCOMPARE(text("LReihen"), "");
-    QVERIFY(fmain->lauf().Alle13er.empty());
+    QVERIFY(fmain->lauf().alle13er().empty());
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -553,6 +620,39 @@ void TestFMain::leeresEEAnzImFehlerfenster() {
     klick("BGenerier");
     QCOMPARE(fmain->g1Modell().rowCount(), 72);
     QCOMPARE(dialoge->gefragt().size(), 1);
+}
+
+// 99,999 rows are made off the GUI thread: the click returns at once, the
+// event loop keeps running, the commands wait, and the rows that come are
+// those the same seed gives anywhere.
+void TestFMain::generatorImHintergrund() {
+    anzahl("99999");
+    int takte = 0;
+    QTimer uhr;
+    connect(&uhr, &QTimer::timeout, [&] { ++takte; });
+    uhr.start(1);
+    klick("BGenerier");
+    QVERIFY(!kind<QPushButton>("BGenerier")->isEnabled());
+    QVERIFY(!kind<QPushButton>("BVoll")->isEnabled());
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(fmain->g1Modell().rowCount(), 24);
+
+    QTRY_VERIFY_WITH_TIMEOUT(kind<QPushButton>("BGenerier")->isEnabled(), 60000);
+    QVERIFY(takte > 0);
+    QVERIFY(!QApplication::overrideCursor());
+
+    Zufall z(20240601);
+    const GenerierErgebnis e = Generieren({sliderAlle(SliderStart), 99999, false}, z);
+    // 13 three-ways: the fill step replaces some repeats, and may run out
+    const int n = int(e.reihen.size());
+    QCOMPARE(fmain->g1Modell().rowCount(), n);
+    QCOMPARE(text("LReihen"), QLocale(QLocale::German).toString(n));
+    QStringList gefragt;
+    for (const auto& g : dialoge->gefragt())
+        gefragt << g.text;
+    QCOMPARE(gefragt, QStringList{QString::fromStdString(e.trickser)});
+    for (int r : {1, 500, n})
+        QCOMPARE(reihe(r - 1), QString::fromStdString(reihenText(e.reihen[std::size_t(r - 1)])));
 }
 
 OMBRELO_TEST_MAIN(TestFMain)

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void starterHaltenEinFenster_data();
     void starterHaltenEinFenster();
     void f1OeffnetDieHilfe();
+    void tastatur();
     void rechnerNurWennVorhanden();
     void beenden_data();
     void beenden();
@@ -204,7 +205,11 @@ void TestHauptmenue::alleMenuepunkte() {
             buchstaben += c;
         }
     }
-    QCOMPARE(punkt("&Datei/Be&enden")->shortcut(), QKeySequence(QKeySequence::Quit));
+    // fixed keys: the platform's standard ones may be none at all
+    QCOMPARE(punkt("&Datei/Be&enden")->shortcut(), QKeySequence("Ctrl+Q"));
+    QCOMPARE(punkt("&Tippreihen/Tippreihen &einlesen...")->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(punkt("&Tippreihen/Tippreihen &speichern...")->shortcut(), QKeySequence("Ctrl+S"));
+    QCOMPARE(punkt("&Hilfe/&Inhalt")->shortcut(), QKeySequence("F1"));
 }
 
 void TestHauptmenue::leistenUeberDerClientFlaeche() {
@@ -287,7 +292,8 @@ void TestHauptmenue::punktAusWieSeinKnopf() {
     QCOMPARE(text("LReihen"), "");
 
     // eight bankers and five two-ways fit a system: the item follows the button
-    QVERIFY(fmain->PositionenEinlesen(testdatei("acht-baenke-fuenf-zw.sld")));
+    dialoge->setNextFileName(testdatei("acht-baenke-fuenf-zw.sld"));
+    klick("BOpenPos");
     QVERIFY(knopf->isEnabled());
     waehlen("&Tippreihen/Tippreihen aus VE&W-System generieren");
     QVERIFY(punkt("&Tippreihen/Tippreihen aus VE&W-System generieren")->isEnabled());
@@ -312,6 +318,59 @@ void TestHauptmenue::auswahlPunkteFolgenDenKnoepfen() {
 
     waehlen("&Tippreihen/Tabellen&markierung/&Tendenz A B C");
     QVERIFY(kind<QRadioButton>("RGMark1")->isChecked());
+}
+
+// The window can be worked by keyboard: Tab leaves the row count, a typed
+// result sign moves on to the next game, the commands have their keys, and
+// Esc closes the calendar and the about window.
+void TestHauptmenue::tastatur() {
+    fmain->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), fmain.get());
+    auto* anzahl = kind<QLineEdit>("EEAnz");
+    anzahl->setFocus();
+    QTRY_VERIFY(anzahl->hasFocus());
+    QTest::keyClick(anzahl, Qt::Key_Tab);
+    QTRY_VERIFY(!anzahl->hasFocus());
+    QCOMPARE(anzahl->text(), "72");
+
+    etz(1)->setFocus();
+    QTRY_VERIFY(etz(1)->hasFocus());
+    for (const char* taste : {"1", "x", "2"})
+        QTest::keyClicks(QApplication::focusWidget(), taste);
+    QCOMPARE(etz(1)->text() + etz(2)->text() + etz(3)->text(), "102");
+    QVERIFY(etz(4)->hasFocus());
+    etz(13)->setFocus();
+    QTest::keyClicks(etz(13), "1");
+    QVERIFY(etz(13)->hasFocus());
+
+    // Ctrl+S with nothing to save, Ctrl+O the row-file dialog
+    meldungen();
+    QTest::keyClick(fmain.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(meldungen(),
+             QStringList{"Es gibt nichts zu speichern.\n\nIch breche erst einmal ab."});
+    QTest::keyClick(fmain.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QCOMPARE(dialoge->gefragt()[0].titel, "Tippreihendatei öffnen");
+    dialoge->vergessen();
+
+    for (const char* knopf : {"bsSkinSpeedButton12", "bsSkinSpeedButton5"}) {
+        const QString name = QByteArray(knopf) == "bsSkinSpeedButton12" ? "FKal" : "FInfo";
+        klick(knopf);
+        QWidget* fenster = offenesFenster(name);
+        QVERIFY(fenster);
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        fenster->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), fenster);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenster,
+                        Qt::Key_Escape);
+        QTRY_VERIFY(!ExistiertFenster(name.toStdString().c_str()));
+    }
+
+    // Ctrl+Q ends the program's main window
+    fmain->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), fmain.get());
+    QTest::keyClick(fmain.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!fmain->isVisible());
 }
 
 void TestHauptmenue::starterHaltenEinFenster_data() {
@@ -416,7 +475,7 @@ void TestHauptmenue::beenden() {
     const QString pfad = spieltagKopie("beendet.sptag");
     laden(pfad);
     if (aendern) tippen(2, "2");
-    QCOMPARE(fmain->lauf().NeuErg, aendern);
+    QCOMPARE(fmain->lauf().neuErg(), aendern);
     klick("bsSkinSpeedButton12");
     QVERIFY(ExistiertFenster("FKal"));
     kind<QLineEdit>("EEAnz")->setText("150");
@@ -435,10 +494,10 @@ void TestHauptmenue::beenden() {
     QCOMPARE(gefragt.size(), aendern ? 1 : 0);
     if (aendern) {
         QCOMPARE(gefragt[0].text, "Sollen die geänderten Spieltagsergebnisse gespeichert werden?");
-        QCOMPARE(gefragt[0].knoepfe, Dialoge::Ja | Dialoge::Nein);
+        QCOMPARE(gefragt[0].knoepfe, Dialoge::Ja | Dialoge::Nein | Dialoge::Abbrechen);
     }
     QCOMPARE(dateiInhalt(pfad) != dateiInhalt(testdatei("beendet.sptag")), aendern);
-    QVERIFY(!fmain->lauf().NeuErg);
+    QVERIFY(!fmain->lauf().neuErg());
     // the four keys, and no window is left open
     const std::optional<OptionenDatei> o = optionen();
     QCOMPARE(o->lese(Opt::MainAnzahl), "150");

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void beimStart();
     void speichernByteGenau_data();
     void speichernByteGenau();
+    void vollsystemImSpeicherIstDieReihenmenge();
     void leereTabelleVorDemDialog_data();
     void leereTabelleVorDemDialog();
     void schreibfehler();
@@ -124,7 +125,7 @@ private:
     // what a read that must change nothing may not change
     QString zustand() const {
         return reihen().join('|') + "#" + text("LDatei") + "#" + text("LReihen") + "#" + g2() +
-               "#" + struktur() + "#" + QString::number(fmain->lauf().TippM.size());
+               "#" + struktur() + "#" + QString::number(fmain->lauf().tippM().size());
     }
     void generieren(const QString& anzahl) {
         auto* e = kind<QLineEdit>("EEAnz");
@@ -209,7 +210,7 @@ void TestReihendateien::einlesen_data() {
                       "1;1;2;2;2;2;2;2;2;2;2;2;2")
         << drei << "1 1 11";
     // the structure of no rows is no structure, not the one before
-    QTest::newRow("leere Datei") << "leer.txt" << QByteArray("") << QStringList() << "0 0 13";
+    QTest::newRow("leere Datei") << "leer.txt" << QByteArray("") << QStringList() << "  ";
 }
 
 void TestReihendateien::einlesen() {
@@ -243,7 +244,7 @@ void TestReihendateien::einlesen() {
     QCOMPARE(text("LReihen"), QString::number(erwartet.size()));
     for (int r = 1; r <= erwartet.size(); ++r)
         QCOMPARE(zelle(r, 0), QString::number(r));
-    QCOMPARE(fmain->lauf().TippM.size(), std::size_t(erwartet.size()));
+    QCOMPARE(fmain->lauf().tippM().size(), std::size_t(erwartet.size()));
     QCOMPARE(struktur(), baenkeZweiDrei);
     QCOMPARE(spielschein(), pfad);
     if (erwartet.isEmpty())
@@ -259,9 +260,9 @@ void TestReihendateien::keinTippzeichen() {
     kind<QRadioButton>("RGforTippreihen")->click();
     // the full system of 8 bankers and 5 three-ways: 243 rows, counted and as cell sets
     for (int g = 1; g <= 8; ++g)
-        fmain->lauf().slider.setze(g, 1, 36);
+        fmain->lauf().slider().setze(g, 1, 36);
     klick("BVoll");
-    QCOMPARE(fmain->lauf().TippM.size(), std::size_t(243));
+    QCOMPARE(fmain->lauf().tippM().size(), std::size_t(243));
     QCOMPARE(struktur(), "8 0 5");
     QVERIFY(g2() != QString(39, '-'));
     dialoge->vergessen();
@@ -285,11 +286,11 @@ void TestReihendateien::keinTippzeichen() {
     for (int c : {14, 15, 16})
         QCOMPARE(zelle(1, c), "");
     QCOMPARE(g2(), QString(39, '-'));
-    QVERIFY(fmain->lauf().TippM.empty());
+    QVERIFY(fmain->lauf().tippM().empty());
     QCOMPARE(struktur(), "0 0 13");
     // its rows went in, so it is read again at the next start
     QCOMPARE(spielschein(), pfad);
-    const Struktur& lage = fmain->lauf().lagen[LageTabelle];
+    const Struktur& lage = fmain->lauf().lagen()[LageTabelle];
     QCOMPARE(lage.baenke() + lage.zweiwege(), 0);
     for (int s = 1; s <= 4; ++s) {
         QCOMPARE(kind<QTableWidget>("GRi")->item(0, s)->text(), "");
@@ -349,8 +350,71 @@ void TestReihendateien::beimStart() {
     QCOMPARE(text("LDatei"), "drei-reihen.txt");
     QCOMPARE(text("LReihen"), "3");
     QCOMPARE(struktur(), "1 1 11");
-    QCOMPARE(fmain->lauf().TippM.size(), std::size_t(3));
+    QCOMPARE(fmain->lauf().tippM().size(), std::size_t(3));
     QVERIFY(dialoge->gefragt().isEmpty());
+}
+
+// While the full system of 1,594,323 rows is held in memory it is the
+// current row set: saving, CSV, the clipboard, the sign counts and the
+// evaluation describe it, not the 72 rows left under the note.
+void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
+    generieren("72");
+    klick("BVoll");
+    QVERIFY(kind<QLabel>("Pzuviel")->isVisible());
+    QVERIFY(fmain->lauf().imSpeicher());
+    QCOMPARE(fmain->lauf().reihenAnzahl(), 1594323);
+    QCOMPARE(text("LReihen"), "1594323");
+    // every game carries each sign in a third of the rows
+    QCOMPARE(g2(), QStringList(39, "531441").join(""));
+    // six digits still fit their cells, bold as bankers and two-ways are painted
+    auto* gitter = kind<QTableView>("G2");
+    QFont fett = gitter->font();
+    fett.setBold(true);
+    QVERIFY(QFontMetrics(fett).horizontalAdvance("531441") <= gitter->columnWidth(1) - 8);
+    QCOMPARE(struktur(), "0 0 13");
+
+    const std::size_t zeile = 13 * 2 + 1; // 13 signs, 12 separators, CR LF
+    for (const char* knopf : {"BSave", "BSave2"}) {
+        const bool csv = QByteArray(knopf) == "BSave2";
+        const QString pfad = scheinPfad() + (csv ? "alle.csv" : "alle.txt");
+        dialoge->setNextFileName(pfad);
+        klick(knopf);
+        const QByteArray b = lesen(pfad);
+        QCOMPARE(std::size_t(b.size()), 1594323 * zeile);
+        const QByteArray erste =
+            csv ? "1;1;1;1;1;1;1;1;1;1;1;1;1\r\n" : "1,1,1,1,1,1,1,1,1,1,1,1,1\r\n";
+        QCOMPARE(b.left(qsizetype(zeile)), erste);
+        // game 13 changes fastest, each game's signs in the order 1, 0, 2
+        QCOMPARE(b.mid(qsizetype(zeile), qsizetype(zeile)),
+                 csv ? "1;1;1;1;1;1;1;1;1;1;1;1;0\r\n" : "1,1,1,1,1,1,1,1,1,1,1,1,0\r\n");
+        QCOMPARE(b.right(qsizetype(zeile)),
+                 csv ? "2;2;2;2;2;2;2;2;2;2;2;2;2\r\n" : "2,2,2,2,2,2,2,2,2,2,2,2,2\r\n");
+    }
+    klick("BCopy2");
+    QCOMPARE(std::size_t(QGuiApplication::clipboard()->text().size()), 1594323 * zeile);
+
+    // results for every game, none finished: one row has all 13 right, and
+    // every row can still reach rank I
+    for (int g = 1; g <= 13; ++g) {
+        auto* rahmen = fmain->findChild<QWidget*>(QStringLiteral("frAnzeige%1").arg(g));
+        rahmen->findChild<QLineEdit*>("ETz")->setText("1");
+    }
+    auto rang = [&](const char* gitter, int p) {
+        return kind<QTableWidget>(gitter)->item(0, p)->text();
+    };
+    QCOMPARE(rang("GRi", 1), "1");
+    QCOMPARE(rang("GRi", 2), "26");
+    QCOMPARE(rang("GRi", 3), "312");
+    QCOMPARE(rang("GRi", 4), "2288");
+    QCOMPARE(rang("GCha", 1), "1594323");
+    // the hidden table rows were not touched by the evaluation
+    QCOMPARE(fmain->g1Modell().index(0, 14).data().toString(), "");
+
+    // emptying the table ends the in-memory set as well
+    klick("BGridDel");
+    QVERIFY(!fmain->lauf().imSpeicher());
+    QVERIFY(!kind<QLabel>("Pzuviel")->isVisible());
+    QCOMPARE(rang("GCha", 1), "");
 }
 
 void TestReihendateien::speichernByteGenau_data() {
@@ -498,12 +562,13 @@ void TestReihendateien::einfuegen() {
     if (erwartet.isEmpty())
         QCOMPARE(g2(), g2vorher);
     else if (gezaehlt)
-        QCOMPARE(fmain->lauf().anz102Real[1][1], erwartet.count(QString(13, '1')));
+        QCOMPARE(fmain->lauf().zeichenAnzahl()[1][1], erwartet.count(QString(13, '1')));
     else
         QCOMPARE(g2(), QString(39, '-'));
     if (!gezaehlt) {
-        QVERIFY(fmain->lauf().TippM.empty());
-        QCOMPARE(struktur(), "0 0 13");
+        QVERIFY(fmain->lauf().tippM().empty());
+        // a table without rows has no structure to show
+        QCOMPARE(struktur(), fmain->lauf().hatReihen() ? "0 0 13" : "  ");
     }
     QVERIFY(dialoge->gefragt().isEmpty());
 }
@@ -512,8 +577,8 @@ void TestReihendateien::einfuegen() {
 void TestReihendateien::einfuegenUndSpeichern() {
     einfuegenAus("1 0 2 2 1 0 1 1 2 0 0 1 2\n2 2 2 2 2 2 2 2 2 2 2 2 2\n");
     QCOMPARE(text("LReihen"), "2");
-    QCOMPARE(fmain->lauf().anz102Real[1][1], 1);
-    QCOMPARE(fmain->lauf().anz102Real[1][2], 1);
+    QCOMPARE(fmain->lauf().zeichenAnzahl()[1][1], 1);
+    QCOMPARE(fmain->lauf().zeichenAnzahl()[1][2], 1);
 
     const QString pfad = scheinPfad() + "aus-der-ablage.txt";
     dialoge->setNextFileName(pfad);

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void neuErgNachLadenUndAenderung();
     void schliessen_data();
     void schliessen();
+    void ladenUeberGeaenderteErgebnisse_data();
+    void ladenUeberGeaenderteErgebnisse();
     void spanneUndQuotenfaktoren();
     void sliderNachQuoten();
 };
@@ -112,9 +114,9 @@ void TestSpieltag::ladenZeigtDenSpieltag() {
     QCOMPARE(text("LDatei2"), "");
 
     Lauf& l = fmain->lauf();
-    QVERIFY(l.mitSpieltag && l.eingelesen && !l.amEinlesen && !l.NeuErg);
-    QCOMPARE(QString::fromStdString(l.eingelesenerSpTag), pfad);
-    QVERIFY(l.TendM[1].enthaelt(1) && l.TendM[2].enthaelt(2) && l.TendM[3].enthaelt(3));
+    QVERIFY(l.mitSpieltag() && !l.amEinlesen() && !l.neuErg());
+    QCOMPARE(QString::fromStdString(l.spieltagDatei()), pfad);
+    QVERIFY(l.tendM()[1].enthaelt(1) && l.tendM()[2].enthaelt(2) && l.tendM()[3].enthaelt(3));
     QCOMPARE(optionen()->lese(Opt::StartSpieltag), pfad.toStdString());
 }
 
@@ -174,10 +176,10 @@ void TestSpieltag::ergebnisSpeichernUndWiederLaden() {
     QTest::mouseClick(fin(9), Qt::LeftButton);
     QVERIFY(fin(9)->isChecked());
     tippen(10, "2");
-    QVERIFY(fmain->lauf().NeuErg);
+    QVERIFY(fmain->lauf().neuErg());
     klick("BSaveSpTag");
     QCOMPARE(meldungen(), QStringList());
-    QVERIFY(!fmain->lauf().NeuErg);
+    QVERIFY(!fmain->lauf().neuErg());
 
     const QByteArray alt = dateiInhalt(testdatei("beendet.sptag"));
     QByteArray erwartet = alt;
@@ -245,7 +247,7 @@ void TestSpieltag::verweigerung() {
     QCOMPARE(strip(1)->PQ[1]->text(), "46");
     QCOMPARE(text("LTag"), "06.03.2021");
     QCOMPARE(etz(9)->text(), "2");
-    QCOMPARE(QString::fromStdString(fmain->lauf().eingelesenerSpTag), gut);
+    QCOMPARE(QString::fromStdString(fmain->lauf().spieltagDatei()), gut);
     QCOMPARE(optionen()->lese(Opt::StartSpieltag), gut.toStdString());
     QCOMPARE(dateiInhalt(schlecht), inhalt);
 
@@ -264,7 +266,7 @@ void TestSpieltag::verweigerungOhneFruehereDatei() {
     QVERIFY(dateiAnlegen(schlecht, QByteArray(100, '\0')));
     laden(schlecht);
     QCOMPARE(meldungen().size(), 1);
-    QVERIFY(!fmain->lauf().mitSpieltag);
+    QVERIFY(!fmain->lauf().mitSpieltag());
     QCOMPARE(text("LTag"), "");
     QVERIFY(!optionen().has_value());
     // nothing was loaded, so nothing can be saved
@@ -283,7 +285,7 @@ void TestSpieltag::speichernOhneSpieltag() {
              "Für das Speichern von Spielausgängen muss ein Spieltag eingelesen worden sein.");
     QCOMPARE(dialoge->gefragt()[0].knoepfe, Dialoge::Ok);
     // results typed without a matchday are nothing to save
-    QVERIFY(!fmain->lauf().NeuErg);
+    QVERIFY(!fmain->lauf().neuErg());
 }
 
 // The matchday's folder is gone when the results are saved: the user is told,
@@ -297,7 +299,7 @@ void TestSpieltag::speichernMisslingt() {
     laden(pfad);
     tippen(9, "1");
     fin(9)->setChecked(true);
-    QVERIFY(fmain->lauf().NeuErg);
+    QVERIFY(fmain->lauf().neuErg());
     QVERIFY(QDir(ordner).removeRecursively());
     dialoge->vergessen();
 
@@ -308,7 +310,7 @@ void TestSpieltag::speichernMisslingt() {
     QCOMPARE(dialoge->gefragt()[0].text, "Die Datei \"" + pfad +
                                              "\" kann nicht geschrieben werden: den Ordner gibt "
                                              "es nicht.\n\nIch breche erst einmal ab.");
-    QVERIFY(fmain->lauf().NeuErg);
+    QVERIFY(fmain->lauf().neuErg());
     QVERIFY(!QFile::exists(pfad));
 
     dialoge->vergessen();
@@ -316,7 +318,7 @@ void TestSpieltag::speichernMisslingt() {
     QVERIFY(!fmain->close());
     QCOMPARE(dialoge->gefragt().size(), 2); // the question, then the error
     QCOMPARE(dialoge->gefragt()[1].symbol, Dialoge::Symbol::Fehler);
-    QVERIFY(fmain->lauf().NeuErg);
+    QVERIFY(fmain->lauf().neuErg());
     QCOMPARE(etz(9)->text(), "1");
 
     dialoge->vergessen();
@@ -328,52 +330,62 @@ void TestSpieltag::speichernMisslingt() {
 void TestSpieltag::neuErgNachLadenUndAenderung() {
     const QString pfad = spieltagKopie("beendet.sptag");
     laden(pfad);
-    QVERIFY(!fmain->lauf().NeuErg);
+    QVERIFY(!fmain->lauf().neuErg());
     // a sign for a running game is no saved result yet
     tippen(9, "1");
-    QVERIFY(!fmain->lauf().NeuErg);
+    QVERIFY(!fmain->lauf().neuErg());
     fin(9)->setChecked(true);
-    QVERIFY(fmain->lauf().NeuErg);
+    QVERIFY(fmain->lauf().neuErg());
     klick("BSaveSpTag");
-    QVERIFY(!fmain->lauf().NeuErg);
+    QVERIFY(!fmain->lauf().neuErg());
 
     // loading again does not raise it; changing a finished game's result does
     laden(pfad);
-    QVERIFY(!fmain->lauf().NeuErg);
+    QVERIFY(!fmain->lauf().neuErg());
     tippen(1, "x");
     QCOMPARE(etz(1)->text(), "0");
-    QVERIFY(fmain->lauf().NeuErg);
+    QVERIFY(fmain->lauf().neuErg());
     // and a load does not lower it either
     laden(pfad);
-    QVERIFY(fmain->lauf().NeuErg);
+    QVERIFY(fmain->lauf().neuErg());
 }
 
 void TestSpieltag::schliessen_data() {
     QTest::addColumn<bool>("aendern");
     QTest::addColumn<int>("antwort");
     QTest::addColumn<bool>("gespeichert");
-    QTest::newRow("ohne Änderung") << false << int(Dialoge::Kein) << false;
-    QTest::newRow("Ja") << true << int(Dialoge::Ja) << true;
-    QTest::newRow("Nein") << true << int(Dialoge::Nein) << false;
+    QTest::addColumn<bool>("bleibt");
+    QTest::newRow("ohne Änderung") << false << int(Dialoge::Kein) << false << false;
+    QTest::newRow("Ja") << true << int(Dialoge::Ja) << true << false;
+    QTest::newRow("Nein") << true << int(Dialoge::Nein) << false << false;
+    // Esc closes the box with "Abbrechen"
+    QTest::newRow("Abbrechen") << true << int(Dialoge::Abbrechen) << false << true;
 }
 
 void TestSpieltag::schliessen() {
     QFETCH(bool, aendern);
     QFETCH(int, antwort);
     QFETCH(bool, gespeichert);
+    QFETCH(bool, bleibt);
     const QString pfad = spieltagKopie("beendet.sptag");
     laden(pfad);
     if (aendern) tippen(2, "2");
     dialoge->vergessen();
     if (antwort != Dialoge::Kein) dialoge->setNextAnswer(Dialoge::Knopf(antwort));
 
-    QVERIFY(fmain->close());
+    QCOMPARE(fmain->close(), !bleibt);
+    QCOMPARE(fmain->isVisible(), bleibt);
+    if (bleibt) {
+        // nothing is lost: the entered sign is still there, still unsaved
+        QCOMPARE(etz(2)->text(), "2");
+        QVERIFY(fmain->lauf().neuErg());
+    }
     const auto& gefragt = dialoge->gefragt();
     if (aendern) {
         QCOMPARE(gefragt.size(), 1);
         QCOMPARE(gefragt[0].symbol, Dialoge::Symbol::Frage);
         QCOMPARE(gefragt[0].text, "Sollen die geänderten Spieltagsergebnisse gespeichert werden?");
-        QCOMPARE(gefragt[0].knoepfe, Dialoge::Ja | Dialoge::Nein);
+        QCOMPARE(gefragt[0].knoepfe, Dialoge::Ja | Dialoge::Nein | Dialoge::Abbrechen);
     } else {
         QCOMPARE(gefragt.size(), 0);
     }
@@ -381,8 +393,47 @@ void TestSpieltag::schliessen() {
     QByteArray neu = alt;
     neu[totoOffset(2)] = 2;
     QCOMPARE(dateiInhalt(pfad), gespeichert ? neu : alt);
-    // the settings are written in every case
-    QCOMPARE(optionen()->lese(Opt::MainAnzahl), "72");
+    // the settings are written whenever the window goes
+    if (!bleibt) QCOMPARE(optionen()->lese(Opt::MainAnzahl), "72");
+}
+
+void TestSpieltag::ladenUeberGeaenderteErgebnisse_data() {
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("gespeichert");
+    QTest::addColumn<bool>("geladen");
+    QTest::newRow("Ja") << int(Dialoge::Ja) << true << true;
+    QTest::newRow("Nein") << int(Dialoge::Nein) << false << true;
+    QTest::newRow("Abbrechen") << int(Dialoge::Abbrechen) << false << false;
+}
+
+// Another matchday over changed results asks first, as the close does.
+void TestSpieltag::ladenUeberGeaenderteErgebnisse() {
+    QFETCH(int, antwort);
+    QFETCH(bool, gespeichert);
+    QFETCH(bool, geladen);
+    const QString pfad = spieltagKopie("beendet.sptag");
+    const QString anderer = spieltagKopie("favoriten.sptag");
+    laden(pfad);
+    tippen(2, "2");
+    QVERIFY(fmain->lauf().neuErg());
+    dialoge->vergessen();
+    dialoge->setNextAnswer(Dialoge::Knopf(antwort));
+
+    laden(anderer);
+    const QStringList m = meldungen();
+    QCOMPARE(m, QStringList{"Sollen die geänderten Spieltagsergebnisse gespeichert werden?"});
+    QByteArray neu = dateiInhalt(testdatei("beendet.sptag"));
+    if (gespeichert) neu[totoOffset(2)] = 2;
+    QCOMPARE(dateiInhalt(pfad), neu);
+    QCOMPARE(QString::fromStdString(fmain->lauf().spieltagDatei()), geladen ? anderer : pfad);
+    QCOMPARE(fmain->lauf().neuErg(), !geladen);
+    if (!geladen) QCOMPARE(etz(2)->text(), "2");
+
+    // unchanged results load without a question
+    if (geladen) {
+        laden(pfad);
+        QCOMPARE(meldungen(), QStringList());
+    }
 }
 
 void TestSpieltag::spanneUndQuotenfaktoren() {
@@ -457,7 +508,7 @@ void TestSpieltag::geaendertAufDerPlatte() {
                                              "\" wurde seit dem Einlesen verändert. Trotzdem "
                                              "überschreiben?");
     QCOMPARE(dateiInhalt(pfad), fremd);
-    QVERIFY(fmain->lauf().NeuErg);
+    QVERIFY(fmain->lauf().neuErg());
 
     dialoge->vergessen();
     dialoge->setNextAnswer(Dialoge::Ja);
@@ -467,7 +518,7 @@ void TestSpieltag::geaendertAufDerPlatte() {
     erwartet[totoOffset(9)] = 1;
     erwartet[endeOffset(9)] = 1;
     QCOMPARE(dateiInhalt(pfad), erwartet);
-    QVERIFY(!fmain->lauf().NeuErg);
+    QVERIFY(!fmain->lauf().neuErg());
 
     // what the program wrote itself is no change from outside
     dialoge->vergessen();

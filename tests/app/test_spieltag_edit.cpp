@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 
 using namespace ombrelo;
@@ -118,14 +119,15 @@ void TestSpieltagEdit::bauenSpeichernUndUebernehmen() {
     QCOMPARE(strip(2)->PZeit->text(), "0 : 3");
     QCOMPARE(etz(2)->text(), "2");
     QCOMPARE(strip(3)->PZeit->text(), "Sa 15:30");
-    QCOMPARE(QString::fromStdString(fmain->lauf().eingelesenerSpTag), pfad + ".sptag");
+    QCOMPARE(QString::fromStdString(fmain->lauf().spieltagDatei()), pfad + ".sptag");
     QCOMPARE(optionen()->lese(Opt::StartSpieltag), (pfad + ".sptag").toStdString());
 
     // once saved, "Übernehmen" loads again without asking for a name
-    fmain->lauf().SpieltagLive.team[1][1] = "x";
+    QSignalSpy geladen(&fmain->lauf(), &Lauf::spieltagGeaendert);
     editKlick("BUebernehmen");
     QCOMPARE(meldungen(), QStringList());
-    QCOMPARE(fmain->lauf().SpieltagLive.team[1][1], std::string("Heim 1"));
+    QVERIFY(geladen.count() >= 1);
+    QCOMPARE(fmain->lauf().spieltag().team[1][1], std::string("Heim 1"));
 }
 
 void TestSpieltagEdit::zelleTippenZeigtTendenzLive() {
@@ -175,7 +177,7 @@ void TestSpieltagEdit::verweigerungSchreibtNichts() {
     dialoge->setNextFileName(pfad);
     editKlick("BUebernehmen");
     QCOMPARE(meldungen().size(), 1);
-    QVERIFY(!fmain->lauf().mitSpieltag);
+    QVERIFY(!fmain->lauf().mitSpieltag());
 }
 
 void TestSpieltagEdit::dateiBearbeitenBehaeltBytes() {

@@ -16,6 +16,7 @@
 #include "display/Farben.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -185,21 +186,23 @@ private:
             track(g, 1)->setValue(0);
     }
     // six rows with counts and odds factors, numbered 1..6
+    static ReihenTabelle sechsReihenTabelle() {
+        ReihenTabelle t;
+        t.setzeReihen({reihe("1111111111111"), reihe("0000000000000"), reihe("2222222222222"),
+                       reihe("1021021021021"), reihe("2102102102102"), reihe("0210210210210")});
+        const int ri[] = {11, 13, 11, 10, 13, 12};
+        const int chance[] = {12, 12, 13, 10, 11, 13};
+        const char* qf[] = {"2,5", "10,0", "2,5", "1,25", "100,5", "7"};
+        for (int r = 1; r <= 6; ++r) {
+            t.setzeZahl(r, ReihenTabelle::SpalteRi, ri[r - 1]);
+            t.setzeZahl(r, ReihenTabelle::SpalteChance, chance[r - 1]);
+            t.setzeZelle(r, ReihenTabelle::SpalteQF, qf[r - 1]);
+        }
+        return t;
+    }
     void sechsReihen() {
-        g1Modell()->aendern([](ReihenTabelle& t) {
-            t.setzeReihen({reihe("1111111111111"), reihe("0000000000000"), reihe("2222222222222"),
-                           reihe("1021021021021"), reihe("2102102102102"), reihe("0210210210210")});
-            const int ri[] = {11, 13, 11, 10, 13, 12};
-            const int chance[] = {12, 12, 13, 10, 11, 13};
-            const char* qf[] = {"2,5", "10,0", "2,5", "1,25", "100,5", "7"};
-            for (int r = 1; r <= 6; ++r) {
-                t.setzeZahl(r, ReihenTabelle::SpalteRi, ri[r - 1]);
-                t.setzeZahl(r, ReihenTabelle::SpalteChance, chance[r - 1]);
-                t.setzeZelle(r, ReihenTabelle::SpalteQF, qf[r - 1]);
-            }
-        });
-        fmain->RestarbeitenA(false);
-        QCOMPARE(fmain->lauf().TippM.size(), std::size_t{6});
+        fmain->lauf().tabelleUebernehmen(sechsReihenTabelle(), {});
+        QCOMPARE(fmain->lauf().tippM().size(), std::size_t{6});
     }
 
     TestDialoge* dialoge = nullptr;
@@ -347,7 +350,7 @@ void TestTabelle::vollsystemInFarben() {
         // empty evaluation columns keep the table's background
         QCOMPARE(hinten(g1(), r, 14), g1()->palette().color(QPalette::Base));
     }
-    const FarbKontext k = fmain->farbKontext();
+    const FarbKontext k = fmain->lauf().farbKontext();
     QCOMPARE(k.markierung, Markierung::BaenkeUndZW);
     for (int g = 1; g <= 13; ++g) {
         QCOMPARE(k.struktur.Bank[g], g <= 8);
@@ -361,6 +364,16 @@ void TestTabelle::vollsystemInFarben() {
     QCOMPARE(hinten(g2, 1, 13), farbe(ZWFarbe));
     QCOMPARE(g2->model()->index(2, 13).data().toString(), "");
     QCOMPARE(hinten(g2, 2, 13), g2->palette().color(QPalette::Base));
+
+    // a slider move clears the game's two-way flag of the rows' layer: the
+    // grid is painted anew along with the table, not left in old colours
+    QCoreApplication::processEvents();
+    Maler maler;
+    g2->viewport()->installEventFilter(&maler);
+    track(9, 0)->setValue(20);
+    QVERIFY(!fmain->lauf().lagen()[LageTabelle].ZW[9]);
+    QTRY_VERIFY(maler.anzahl > 0);
+    QVERIFY(hinten(g2, 0, 9) != farbe(ZWFarbe));
 
     // rank and chance counts: I..IV in the colours of 13..10 right signs, bold
     const Farbe rang[] = {0xECEC00, 0xFFFF06, 0xFFFF91, 0xFFFFD7};
@@ -386,14 +399,16 @@ void TestTabelle::markierungWaehlt() {
     QCOMPARE(kind<QRadioButton>("RGMark1")->text(), "Tendenz A B C");
 
     // row 1 is "1111111111111"
-    fmain->lauf().TendM[1].hinzu(zelle(1, '1'));
-    fmain->lauf().TendM[2].hinzu(zelle(9, '1'));
+    std::array<TErg, 4> tendM{};
+    tendM[1].hinzu(zelle(1, '1'));
+    tendM[2].hinzu(zelle(9, '1'));
+    fmain->lauf().tendMSetzen(tendM);
     QCoreApplication::processEvents();
     Maler maler;
     g1()->viewport()->installEventFilter(&maler);
     klick("RGMark1");
     QTRY_VERIFY(maler.anzahl > 0);
-    QCOMPARE(fmain->farbKontext().markierung, Markierung::TendenzABC);
+    QCOMPARE(fmain->lauf().farbKontext().markierung, Markierung::TendenzABC);
     QCOMPARE(hinten(g1(), 0, 1), farbe(0x0B9F3C));
     QCOMPARE(hinten(g1(), 0, 9), farbe(0xAFFAC8));
     QCOMPARE(hinten(g1(), 0, 2), farbe(0xFFC4C4));
@@ -459,21 +474,21 @@ void TestTabelle::sortieren() {
     klick(knopf);
     QVERIFY(dialoge->gefragt().isEmpty());
     QCOMPARE(nummern(g1Modell()), folge);
-    QCOMPARE(fmain->lauf().sortiert14, nach14);
-    QCOMPARE(fmain->lauf().sortiert15, nach15);
+    QCOMPARE(fmain->lauf().sortiert14(), nach14);
+    QCOMPARE(fmain->lauf().sortiert15(), nach15);
     // whole rows move
     const int wo = int(folge.indexOf(4));
     QCOMPARE(zeile(wo), reiheVier);
     QCOMPARE(g1Modell()->index(wo, 16).data().toString(), "1,25");
     QCOMPARE(g1Modell()->index(wo, 14).data().toString(), "10");
     // the set form no longer follows the table; the evaluation builds it again
-    QVERIFY(fmain->lauf().TippM.empty());
+    QVERIFY(fmain->lauf().tippM().empty());
 
     klick("bsSkinSpeedButton8");
     QCOMPARE(nummern(g1Modell()), (QList<int>{1, 2, 3, 4, 5, 6}));
     QCOMPARE(zeile(3), reiheVier);
-    QVERIFY(!fmain->lauf().sortiert14);
-    QVERIFY(!fmain->lauf().sortiert15);
+    QVERIFY(!fmain->lauf().sortiert14());
+    QVERIFY(!fmain->lauf().sortiert15());
 }
 
 void TestTabelle::sortierenOhneWerte_data() {
@@ -490,19 +505,21 @@ void TestTabelle::sortierenOhneWerte() {
     QFETCH(QString, knopf);
     QFETCH(int, spalte);
     sechsReihen();
-    g1Modell()->aendern([&](ReihenTabelle& t) {
-        t.ordnen({6, 5, 4, 3, 2, 1});
-        t.setzeZelle(1, spalte, "");
-    });
-    fmain->lauf().sortiert15 = true;
+    // the last sort was by chance
+    klick("BSortier15");
+    QVERIFY(fmain->lauf().sortiert15());
+    ReihenTabelle t = sechsReihenTabelle();
+    t.ordnen({6, 5, 4, 3, 2, 1});
+    t.setzeZelle(1, spalte, "");
+    fmain->lauf().tabelleUebernehmen(std::move(t), {});
 
     klick(knopf);
     QVERIFY(dialoge->gefragt().isEmpty());
     QCOMPARE(nummern(g1Modell()).mid(1), (QList<int>{5, 4, 3, 2, 1}));
-    QCOMPARE(fmain->lauf().TippM.size(), std::size_t{6});
-    QVERIFY(!fmain->lauf().sortiert14);
+    QCOMPARE(fmain->lauf().tippM().size(), std::size_t{6});
+    QVERIFY(!fmain->lauf().sortiert14());
     // only the restore command forgets the last sort
-    QCOMPARE(fmain->lauf().sortiert15, knopf != "bsSkinSpeedButton8");
+    QCOMPARE(fmain->lauf().sortiert15(), knopf != "bsSkinSpeedButton8");
 }
 
 void TestTabelle::sortierenMitFalscherZelle_data() {
@@ -520,16 +537,17 @@ void TestTabelle::sortierenMitFalscherZelle() {
     QFETCH(QString, knopf);
     QFETCH(int, spalte);
     QFETCH(QString, meldung);
-    sechsReihen();
-    g1Modell()->aendern([&](ReihenTabelle& t) { t.setzeZelle(4, spalte, "x"); });
+    ReihenTabelle t = sechsReihenTabelle();
+    t.setzeZelle(4, spalte, "x");
+    fmain->lauf().tabelleUebernehmen(std::move(t), {});
 
     klick(knopf);
     QCOMPARE(dialoge->gefragt().size(), 1);
     QCOMPARE(dialoge->gefragt().constFirst().symbol, Dialoge::Symbol::Fehler);
     QCOMPARE(dialoge->gefragt().constFirst().text, meldung);
     QCOMPARE(nummern(g1Modell()), (QList<int>{1, 2, 3, 4, 5, 6}));
-    QVERIFY(!fmain->lauf().sortiert14);
-    QVERIFY(!fmain->lauf().sortiert15);
+    QVERIFY(!fmain->lauf().sortiert14());
+    QVERIFY(!fmain->lauf().sortiert15());
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -539,7 +557,7 @@ void TestTabelle::tabelleLeeren() {
     for (const char* name : {"GRi", "GCha"})
         for (int c = 1; c <= 4; ++c)
             kind<QTableWidget>(name)->item(0, c)->setText("7");
-    QVERIFY(!fmain->lauf().TippM.empty());
+    QVERIFY(!fmain->lauf().tippM().empty());
     klick("RGforTippreihen");
     QCOMPARE(text("PB"), "8");
 
@@ -554,12 +572,13 @@ void TestTabelle::tabelleLeeren() {
     }
     QCOMPARE(text("LDatei"), "");
     QCOMPARE(text("LReihen"), "");
-    QVERIFY(fmain->lauf().TippM.empty());
-    const Struktur& lage = fmain->lauf().lagen[LageTabelle];
+    QVERIFY(fmain->lauf().tippM().empty());
+    const Struktur& lage = fmain->lauf().lagen()[LageTabelle];
     QCOMPARE(lage.baenke(), 0);
     QCOMPARE(lage.zweiwege(), 0);
     QCOMPARE(hinten(g1(), 0, 1), farbe(Weiss));
-    QCOMPARE(text("PB") + " " + text("PZW") + " " + text("PDW"), "0 0 13");
+    // no rows, no structure: the display does not claim 13 three-ways
+    QCOMPARE(text("PB") + " " + text("PZW") + " " + text("PDW") + " " + text("PAnz"), "   ");
     for (const char* name : {"GRi", "GCha"})
         for (int c = 1; c <= 4; ++c)
             QCOMPARE(kind<QTableWidget>(name)->item(0, c)->text(), "");
@@ -567,7 +586,7 @@ void TestTabelle::tabelleLeeren() {
     for (int r = 0; r < 3; ++r)
         for (int c = 1; c <= 13; ++c)
             QCOMPARE(g2->index(r, c).data().toString(), "");
-    QVERIFY(fmain->lauf().anz102Real == ZeichenAnzahl{});
+    QVERIFY(fmain->lauf().zeichenAnzahl() == ZeichenAnzahl{});
     // the sliders keep their structure
     QVERIFY(kind<QPushButton>("BVEW")->isEnabled());
 }
@@ -601,7 +620,7 @@ void TestTabelle::vewOriginal() {
     QCOMPARE(kind<QTableView>("G2")->model()->index(2, 1).data().toString(), "8");
     QCOMPARE(hinten(g1(), 0, 8), farbe(BankFarbe));
     QCOMPARE(hinten(g1(), 0, 9), farbe(ZWFarbe));
-    QVERIFY(fmain->lauf().TippM.empty());
+    QVERIFY(fmain->lauf().tippM().empty());
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -665,7 +684,9 @@ void TestTabelle::vewOhneSystem() {
     QCOMPARE(bvew->text(), "x Tippreihen aus VEW-System generieren");
     QCOMPARE(kind<QComboBox>("comboVEW")->currentIndex(), -1);
     klick("BVEW");
-    fmain->BVEWClick();
+    // the menu item's action, as its key would run it, refuses as well
+    for (QAction* a : fmain->findChildren<QAction*>())
+        if (a->text() == "Tippreihen aus VE&W-System generieren") a->trigger();
     QCOMPARE(g1Modell()->rowCount(), 24);
     QCOMPARE(zeile(0), "");
     QVERIFY(dialoge->gefragt().isEmpty());

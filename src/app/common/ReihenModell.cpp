@@ -5,6 +5,9 @@
 namespace ombrelo {
 
 ReihenModell::ReihenModell(ReihenTabelle& tabelle, QObject* eltern)
+    : QAbstractTableModel(eltern), tabelle_(tabelle), aenderbar_(&tabelle) {}
+
+ReihenModell::ReihenModell(const ReihenTabelle& tabelle, QObject* eltern)
     : QAbstractTableModel(eltern), tabelle_(tabelle) {}
 
 int ReihenModell::rowCount(const QModelIndex& eltern) const {

@@ -13,6 +13,9 @@ class ReihenModell : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit ReihenModell(ReihenTabelle& tabelle, QObject* eltern = nullptr);
+    // A view over a table someone else changes; its owner calls vorAenderung
+    // and nachAenderung around every change.
+    explicit ReihenModell(const ReihenTabelle& tabelle, QObject* eltern = nullptr);
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -23,9 +26,12 @@ public:
 
     // Runs f on the store inside one model reset (also when f throws).
     template <typename F> void aendern(F&& f) {
+        Q_ASSERT(aenderbar_);
         Zuruecksetzen z(*this);
-        f(tabelle_);
+        f(*aenderbar_);
     }
+    void vorAenderung() { beginResetModel(); }
+    void nachAenderung() { endResetModel(); }
 
     // The colours of the cells may have changed (structure), not their text.
     void farbenNeu();
@@ -39,7 +45,8 @@ private:
         ReihenModell& m;
     };
 
-    ReihenTabelle& tabelle_;
+    const ReihenTabelle& tabelle_;
+    ReihenTabelle* aenderbar_ = nullptr;
 };
 
 } // namespace ombrelo

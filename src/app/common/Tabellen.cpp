@@ -50,8 +50,9 @@ QSize tabellenGroesse(const QTableView* t, int zeilen, bool rollbalken) {
     return {breite, hoehe};
 }
 
-QFont schriftFuerBreite(QFont schrift, const QString& muster, int breite) {
-    while (QFontMetrics(schrift).horizontalAdvance(muster) > breite && schrift.pointSizeF() > 6)
+QFont schriftFuerBreite(QFont schrift, const QString& muster, int breite, double kleinste) {
+    while (QFontMetrics(schrift).horizontalAdvance(muster) > breite &&
+           schrift.pointSizeF() > kleinste)
         schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
     return schrift;
 }
@@ -85,8 +86,13 @@ void verteilungsSchriftAnpassen(QTableView* g2, const ZeichenAnzahl& anzahl) {
     // a cell loses a grid line and the style's text margins
     const int rand = 2 * (g2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g2) + 1);
     const int platz = g2->columnWidth(1) - 1 - rand - 1;
-    g2->setFont(
-        schriftFuerBreite(g2->horizontalHeader()->font(), QString::number(groesste), platz));
+    // measured bold: the cells of bankers and two-ways are painted bold
+    QFont fett = g2->horizontalHeader()->font();
+    fett.setBold(true);
+    // six digits (a full system held in memory) need the smallest size
+    QFont schrift = schriftFuerBreite(fett, QString::number(groesste), platz, 4);
+    schrift.setBold(false);
+    g2->setFont(schrift);
 }
 
 QTableWidget* rangGitter(QWidget* eltern, const QString& name, const QString& beschriftung,

@@ -26,8 +26,8 @@ void spaltenBreiten(QTableView* t, std::initializer_list<int> breiten);
 QSize tabellenGroesse(const QTableView* t, int zeilen, bool rollbalken);
 
 // The font, at most the given one, in which the sample text is no wider than
-// the given width.
-QFont schriftFuerBreite(QFont schrift, const QString& muster, int breite);
+// the given width, and no smaller than kleinste points.
+QFont schriftFuerBreite(QFont schrift, const QString& muster, int breite, double kleinste = 6);
 
 // The sign-distribution grid "G2" over the model, as wide as a row table of
 // the given outer width: the game columns share it evenly, the sign column

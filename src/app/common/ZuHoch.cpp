@@ -20,11 +20,16 @@ QLabel* zuHochPanel(QWidget* eltern, const QTableView* tabelle) {
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);
     p->setMargin(16);
     p->setAutoFillBackground(true);
-    const int rahmen = tabelle->frameWidth();
-    const int kopf = tabelle->horizontalHeader()->height() + rahmen;
-    p->setGeometry(rahmen, kopf, tabelle->width() - 2 * rahmen, tabelle->height() - kopf - rahmen);
+    zuHochAnpassen(p, tabelle);
     p->hide();
     return p;
+}
+
+void zuHochAnpassen(QLabel* p, const QTableView* tabelle) {
+    const int rahmen = tabelle->frameWidth();
+    const int kopf = tabelle->horizontalHeader()->height() + rahmen;
+    p->setGeometry(tabelle->x() + rahmen, tabelle->y() + kopf, tabelle->width() - 2 * rahmen,
+                   tabelle->height() - kopf - rahmen);
 }
 
 } // namespace ombrelo

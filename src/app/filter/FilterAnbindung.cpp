@@ -33,12 +33,12 @@ private:
 
 void TFMain::filterAnbinden() {
     FilterLaufZugang z;
-    z.mitSpieltag = [this] { return lauf_.mitSpieltag; };
-    z.TendM = [this] { return lauf_.TendM; };
+    z.mitSpieltag = [this] { return lauf_.mitSpieltag(); };
+    z.TendM = [this] { return lauf_.tendM(); };
     z.tendenz = [this] {
         Tendenzen t{};
         for (int g = 1; g <= Spiele; ++g)
-            t[g] = lauf_.SpieltagLive.tendenz[g];
+            t[g] = lauf_.spieltag().tendenz[g];
         return t;
     };
     z.saat = [this] { return lauf_.zufall.naechste(); };
@@ -66,10 +66,10 @@ void TFMain::BFilter1Click() {
 }
 
 void TFMain::BFilter2Click() {
-    if (Pzuviel->isVisibleTo(this)) {
+    if (lauf_.imSpeicher()) {
         // the full system held in memory; the filter keeps a copy of its own
-        FFilter->speicherUebernehmen(lauf_.Alle13er);
-    } else if (!FFilter->reihenUebernehmen(lauf_.G1, lauf_.lagen[LageTabelle], {},
+        FFilter->speicherUebernehmen(lauf_.alle13er());
+    } else if (!FFilter->reihenUebernehmen(lauf_.tabelle(), lauf_.lagen()[LageTabelle], {},
                                            QStringLiteral("aus dem Hauptfenster"))) {
         return;
     }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
@@ -43,6 +44,10 @@ TFInfo::TFInfo(Dialoge& dialoge, QWidget* eltern) : QWidget(eltern, Qt::Window),
     setObjectName(QStringLiteral("FInfo"));
     setWindowTitle(fensterTitel());
     setAttribute(Qt::WA_DeleteOnClose);
+    // Esc closes it, as a dialog would
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 
     auto* bild = new QLabel;
     bild->setObjectName(QStringLiteral("Image1"));

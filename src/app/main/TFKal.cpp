@@ -1,5 +1,7 @@
 #include "app/main/TFKal.h"
+
 #include "app/common/Text.h"
+#include "app/common/Uhr.h"
 
 #include "app/common/Befehl.h"
 #include "app/common/Einstellungen.h"
@@ -11,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -35,6 +38,10 @@ TFKal::TFKal(Dialoge& dialoge, QWidget* eltern) : QWidget(eltern, Qt::Window), d
     setObjectName(QStringLiteral("FKal"));
     setWindowTitle(fensterTitel());
     setAttribute(Qt::WA_DeleteOnClose);
+    // Esc closes it, as a dialog would
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 
     Kalender = new QCalendarWidget;
     Kalender->setObjectName(QStringLiteral("Kalender"));
@@ -76,11 +83,11 @@ TFKal::TFKal(Dialoge& dialoge, QWidget* eltern) : QWidget(eltern, Qt::Window), d
 }
 
 void TFKal::heuteHervorheben() {
-    QTextCharFormat heute = Kalender->dateTextFormat(QDate::currentDate());
+    QTextCharFormat heute = Kalender->dateTextFormat(Uhr::heute());
     heute.setFontWeight(QFont::Bold);
     heute.setForeground(QColor(0x0E, 0x61, 0xA5));
     heute.setBackground(QColor(0xFF, 0xE4, 0xA8));
-    Kalender->setDateTextFormat(QDate::currentDate(), heute);
+    Kalender->setDateTextFormat(Uhr::heute(), heute);
 }
 
 } // namespace ombrelo

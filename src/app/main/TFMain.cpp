@@ -10,8 +10,17 @@
 #include "app/common/VerteilungsModell.h"
 #include "app/common/ZellstilDelegate.h"
 #include "app/common/ZuHoch.h"
+#include "app/main/DateiKnoepfe.h"
+#include "app/main/ErgebnisLeiste.h"
+#include "app/main/GeneratorBox.h"
+#include "app/main/RangPanel.h"
+#include "app/main/ReihenPanel.h"
+#include "app/main/StrukturBox.h"
+#include "app/main/SystemBox.h"
 #include "app/main/TFrfrSlide.h"
+
 #include "generate/Vew.h"
+#include <QToolButton>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,6 +34,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,18 +44,6 @@
 
 namespace ombrelo {
 namespace {
-
-// rows of G1 the window shows at once
-constexpr int SichtbareReihen = 18;
-
-QLabel* wertFeld(const QString& name, int breite) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFixedWidth(breite);
-    return l;
-}
 
 QLabel* beschriftung(const QString& text, QWidget* eltern = nullptr) {
     auto* l = new QLabel(text, eltern);
@@ -58,7 +57,7 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     setObjectName(QStringLiteral("FMain"));
     setWindowTitle(fensterTitel());
 
-    g1Modell_ = new ReihenModell(lauf_.G1, this);
+    g1Modell_ = new ReihenModell(lauf_.tabelle(), this);
     g2Modell_ = new VerteilungsModell(this);
 
     auto* zentrale = new QWidget;
@@ -66,15 +65,26 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     auto* spalten = new QHBoxLayout(zentrale);
     spalten->setContentsMargins(4, 4, 4, 4);
     spalten->setSpacing(6);
-    spalten->addWidget(linkeSpalteBauen(), 0, Qt::AlignTop);
-    spalten->addWidget(rechteSpalteBauen(), 0, Qt::AlignTop);
-    spalten->addStretch(1);
+    // The strips keep their size; on a low screen their column scrolls
+    // instead of squeezing them. The right column takes the extra room.
+    auto* links = new QScrollArea;
+    links->setObjectName(QStringLiteral("PLinks"));
+    links->setFrameShape(QFrame::NoFrame);
+    links->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    links->setWidgetResizable(true);
+    links->setWidget(linkeSpalteBauen());
+    links->setFixedWidth(links->widget()->sizeHint().width() +
+                         links->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    links->setMinimumHeight(TFrfrSlide::Hoehe * 4);
+    spalten->addWidget(links);
+    spalten->addWidget(rechteSpalteBauen(), 1);
     setCentralWidget(zentrale);
 
     filterAnbinden();
     sliderVerbinden();
-    rangGitterFaerben();
-    sliderStrukturZeigen(lauf_.slider.struktur());
+    laufVerbinden();
+    sliderStrukturZeigen(lauf_.slider().struktur());
+    tabellenStrukturZeigen();
     // last: the window grows by the menu bar and the tool bar, so that the
     // client area stays 1081 x 710
     menueBauen();
@@ -83,9 +93,9 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
 }
 
 TFMain::~TFMain() {
-    // the model's callbacks point into this window
-    lauf_.slider.beiWert = nullptr;
-    lauf_.slider.beiStruktur = nullptr;
+    arbeitBeenden();
+    // the run state's signals point into this window
+    disconnect(&lauf_, nullptr, this, nullptr);
     // views, models and delegates read the run's state, which goes before the
     // base class would delete them
     delete takeCentralWidget();
@@ -118,7 +128,7 @@ QWidget* TFMain::linkeSpalteBauen() {
     basis->setObjectName(QStringLiteral("Pbase"));
     basis->setFixedSize(TFrfrSlide::Breite + 2, Spiele * (TFrfrSlide::Hoehe + 2) + 2);
     for (int g = 1; g <= Spiele; ++g) {
-        strips_[g] = new TFrfrSlide(g, lauf_.slider, basis);
+        strips_[g] = new TFrfrSlide(g, lauf_.slider(), basis);
         strips_[g]->move(1, (g - 1) * (TFrfrSlide::Hoehe + 2) + 2);
     }
     v->addWidget(basis);
@@ -150,19 +160,19 @@ QWidget* TFMain::linkeSpalteBauen() {
     verbinde(BDreiwege, &TFMain::BDreiwegeClick);
 
     // the result boxes, the matchday file and the odds-factor span
-    v->addWidget(auswertungBauen());
+    ergebnisLeiste_ = new ErgebnisLeiste;
+    connect(ergebnisLeiste_, &ErgebnisLeiste::ergebnisGetippt, this,
+            [this](int g, const QString& t) { ausfuehren([&] { ETzChange(g, t); }); });
+    connect(ergebnisLeiste_, &ErgebnisLeiste::beendetGeklickt, this,
+            [this](int g, bool an) { ausfuehren([&] { cbFinClick(g, an); }); });
+    verbinde(ergebnisLeiste_->auswertenKnopf(), &TFMain::BAuswertenClick);
+    verbinde(ergebnisLeiste_->loeschenKnopf(), &TFMain::bsSkinSpeedButton6Click);
+    v->addWidget(ergebnisLeiste_);
     v->addWidget(spieltagZeileBauen());
 
     // the counts per rank of the evaluation
-    auto* raenge = new QHBoxLayout;
-    raenge->setContentsMargins(0, 4, 0, 0);
-    GRi = rangGitter(spalte, QStringLiteral("GRi"), QStringLiteral("Richtige I - IV:"), 82);
-    GCha = rangGitter(spalte, QStringLiteral("GCha"), QStringLiteral("Chancen I - IV:"), 84);
-    raenge->addWidget(GRi);
-    raenge->addSpacing(8);
-    raenge->addWidget(GCha);
-    raenge->addStretch(1);
-    v->addLayout(raenge);
+    raenge_ = new RangPanel;
+    v->addWidget(raenge_);
     v->addStretch(1);
     return spalte;
 }
@@ -176,189 +186,38 @@ QWidget* TFMain::rechteSpalteBauen() {
 
     auto* oben = new QHBoxLayout;
     oben->setSpacing(4);
-    oben->addWidget(strukturBoxBauen());
-    oben->addWidget(generatorBoxBauen());
-    v->addLayout(oben);
-    v->addWidget(systemBoxBauen());
-    QWidget* tabelle = tabelleBauen();
-    v->addWidget(tabelle);
-    // the boxes above share the table's width
-    spalte->setFixedWidth(tabelle->width());
-
-    auto* anzeige = new QHBoxLayout;
-    anzeige->addWidget(new QLabel(QStringLiteral("Tippreihen:")));
-    LReihen = new QLabel;
-    LReihen->setObjectName(QStringLiteral("LReihen"));
-    LReihen->setMinimumWidth(70);
-    anzeige->addWidget(LReihen);
-    LDatei = new QLabel;
-    LDatei->setObjectName(QStringLiteral("LDatei"));
-    anzeige->addWidget(LDatei, 1);
-    anzeige->addWidget(tabellenKnoepfeBauen());
-    v->addLayout(anzeige);
-
-    v->addWidget(verteilungBauen());
-    v->addWidget(dateiKnoepfeBauen());
-    v->addStretch(1);
-    return spalte;
-}
-
-QGroupBox* TFMain::strukturBoxBauen() {
-    auto* box = new QGroupBox(QStringLiteral("Tipp-Struktur für..."));
-    box->setObjectName(QStringLiteral("GBStruktur"));
-    auto* gitter = new QGridLayout(box);
-    gitter->setContentsMargins(6, 4, 6, 6);
-    gitter->setVerticalSpacing(3);
-
-    auto* quelle = new QWidget;
-    quelle->setObjectName(QStringLiteral("RGfor"));
-    auto* h = new QHBoxLayout(quelle);
-    h->setContentsMargins(0, 0, 0, 0);
-    RGfor = new QButtonGroup(this);
-    const char* punkte[] = {"Slider", "Tippreihen"};
-    for (int i = 0; i < 2; ++i) {
-        auto* knopf = new QRadioButton(QString::fromUtf8(punkte[i]));
-        knopf->setObjectName(QStringLiteral("RGfor%1").arg(punkte[i]));
-        RGfor->addButton(knopf, i);
-        h->addWidget(knopf);
-    }
-    RGfor->button(0)->setChecked(true);
-    connect(RGfor, &QButtonGroup::idClicked, this,
+    strukturBox_ = new StrukturBox;
+    connect(strukturBox_, &StrukturBox::quelleGewaehlt, this,
             [this] { ausfuehren([this] { RGforClick(); }); });
-    gitter->addWidget(quelle, 0, 0, 1, 3);
-
-    PB = wertFeld(QStringLiteral("PB"), 44);
-    PZW = wertFeld(QStringLiteral("PZW"), 44);
-    PDW = wertFeld(QStringLiteral("PDW"), 44);
-    const char* koepfe[] = {"Bänke", "ZWe", "DWe"};
-    QLabel* felder[] = {PB, PZW, PDW};
-    for (int i = 0; i < 3; ++i) {
-        gitter->addWidget(beschriftung(QString::fromUtf8(koepfe[i])), 1, i, Qt::AlignHCenter);
-        gitter->addWidget(felder[i], 2, i, Qt::AlignHCenter);
-    }
-    auto* voll = new QHBoxLayout;
-    voll->addWidget(new QLabel(QStringLiteral("Tippreihen im Vollsystem:")));
-    PAnz = wertFeld(QStringLiteral("PAnz"), 70);
-    voll->addWidget(PAnz);
-    gitter->addLayout(voll, 3, 0, 1, 3);
-    return box;
-}
-
-QGroupBox* TFMain::generatorBoxBauen() {
-    auto* box = new QGroupBox(QStringLiteral("Slider als Basis des Tipps"));
-    box->setObjectName(QStringLiteral("GBSlider"));
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(6, 4, 6, 6);
-    v->setSpacing(4);
-    auto* frage = new QLabel(QStringLiteral("Anzahl der gewünschten Tippreihen angeben:"));
-    frage->setWordWrap(true);
-    v->addWidget(frage);
-
-    auto* h = new QHBoxLayout;
-    EEAnz = new QLineEdit(QStringLiteral("72"));
-    EEAnz->setObjectName(QStringLiteral("EEAnz"));
-    EEAnz->setFixedWidth(64);
-    EEAnz->setAlignment(Qt::AlignRight);
-    // typing is filtered key by key; this keeps pasted text to digits as well
-    EEAnz->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EEAnz));
-    EEAnz->installEventFilter(this);
-    h->addWidget(EEAnz);
-    h->addWidget(new QLabel(QStringLiteral("Reihen")));
-    h->addStretch(1);
-    v->addLayout(h);
-
-    BGenerier = new QPushButton(QStringLiteral("Tippreihen generieren"));
-    BGenerier->setObjectName(QStringLiteral("BGenerier"));
-    verbinde(BGenerier, &TFMain::BGenerierClick);
-    v->addWidget(BGenerier);
-    return box;
-}
-
-QGroupBox* TFMain::systemBoxBauen() {
-    auto* box = new QGroupBox(QStringLiteral("Systeme"));
-    box->setObjectName(QStringLiteral("GBSysteme"));
-    auto* gitter = new QGridLayout(box);
-    gitter->setContentsMargins(6, 4, 6, 6);
-    gitter->setVerticalSpacing(4);
-
-    BVoll = new QPushButton;
-    BVoll->setObjectName(QStringLiteral("BVoll"));
-    verbinde(BVoll, &TFMain::BVollClick);
-    gitter->addWidget(BVoll, 0, 0);
-    cbOriginal = new QCheckBox(QStringLiteral("Originalabwicklung"));
-    cbOriginal->setObjectName(QStringLiteral("cbOriginal"));
-    gitter->addWidget(cbOriginal, 0, 1);
-
-    BVEW = new QPushButton;
-    BVEW->setObjectName(QStringLiteral("BVEW"));
-    verbinde(BVEW, &TFMain::BVEWClick);
-    gitter->addWidget(BVEW, 1, 0);
-    comboVEW = new QComboBox;
-    comboVEW->setObjectName(QStringLiteral("comboVEW"));
-    for (int l = 1; l <= VEWAnzahl; ++l)
-        comboVEW->addItem(qs(VEWBez[l]));
-    comboVEW->setCurrentIndex(-1);
-    // the buttons keep their captions; the list takes the room that is left
-    comboVEW->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    comboVEW->setMinimumContentsLength(10);
-    gitter->addWidget(comboVEW, 1, 1);
-    gitter->setColumnStretch(1, 1);
-    return box;
-}
-
-QWidget* TFMain::tabelleBauen() {
-    auto* platz = new QWidget;
-    platz->setObjectName(QStringLiteral("PTabelle"));
-
-    G1 = new QTableView(platz);
-    G1->setObjectName(QStringLiteral("G1"));
-    G1->setModel(g1Modell_);
-    g1Delegate_ = new ZellstilDelegate(
-        G1, [this] { return farbKontext(); }, g1Regel);
-    tabelleEinrichten(G1);
-    G1->horizontalHeader()->setDefaultSectionSize(25);
-    spaltenBreiten(G1, {40});
-    G1->setColumnWidth(ReihenTabelle::SpalteRi, 28);
-    G1->setColumnWidth(ReihenTabelle::SpalteChance, 48);
-    // wide enough for factors like "2.082,3": a cut-off number would mislead
-    G1->setColumnWidth(
-        ReihenTabelle::SpalteQF,
-        std::max(40, G1->fontMetrics().horizontalAdvance(QStringLiteral("8.888,8")) + 10));
-    G1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    G1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const QSize groesse = tabellenGroesse(G1, SichtbareReihen, true);
-    G1->setFixedSize(groesse);
-    platz->setFixedSize(groesse);
-
-    // lies over the data rows when a full system is only held in memory
-    Pzuviel = zuHochPanel(platz, G1);
-    return platz;
-}
-
-QWidget* TFMain::verteilungBauen() {
-    auto* platz = new QWidget;
-    auto* v = new QVBoxLayout(platz);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    auto* kopfzeile = new QHBoxLayout;
-    kopfzeile->addWidget(new QLabel(QStringLiteral("Tippzeichenverteilung")));
-    kopfzeile->addStretch(1);
-    kopfzeile->addWidget(markierungBauen());
-    v->addLayout(kopfzeile);
-
-    // as wide as the row table
-    G2 = verteilungsGitter(
-        g2Modell_, [this] { return farbKontext(); }, G1->width());
-    v->addWidget(G2);
-
-    return platz;
-}
-
-void TFMain::verteilungZeigen(const ZeichenAnzahl& anzahl) {
-    g2Modell_->setzen(anzahl);
-    // the counts keep the window's font unless the largest would be cut off
-    verteilungsSchriftAnpassen(G2, anzahl);
+    oben->addWidget(strukturBox_);
+    generatorBox_ = new GeneratorBox;
+    connect(generatorBox_, &GeneratorBox::generieren, this,
+            [this] { ausfuehren([this] { BGenerierClick(); }); });
+    oben->addWidget(generatorBox_);
+    v->addLayout(oben);
+    systemBox_ = new SystemBox;
+    verbinde(systemBox_->BVoll, &TFMain::BVollClick);
+    verbinde(systemBox_->BVEW, &TFMain::BVEWClick);
+    v->addWidget(systemBox_);
+    reihen_ = new ReihenPanel(g1Modell_, g2Modell_, [this] { return lauf_.farbKontext(); });
+    verbinde(reihen_->BSortier14, &TFMain::BSortier14Click);
+    verbinde(reihen_->BSortier15, &TFMain::BSortier15Click);
+    verbinde(reihen_->bsSkinSpeedButton8, &TFMain::bsSkinSpeedButton8Click);
+    verbinde(reihen_->bsSkinSpeedButton9, &TFMain::bsSkinSpeedButton9Click);
+    verbinde(reihen_->BGridDel, &TFMain::BGridDelClick);
+    connect(reihen_, &ReihenPanel::markierungGewaehlt, this,
+            [this] { ausfuehren([this] { RGMarkClick(); }); });
+    // the table takes the height the other rows leave
+    // (its layout keeps the column at least as wide as the table's columns)
+    v->addWidget(reihen_, 1);
+    dateien_ = new DateiKnoepfe;
+    verbinde(dateien_->BOpen1, &TFMain::BOpen1Click);
+    verbinde(dateien_->BPaste, &TFMain::BPasteClick);
+    verbinde(dateien_->BSave, &TFMain::BSaveClick);
+    verbinde(dateien_->BSave2, &TFMain::BSave2Click);
+    verbinde(dateien_->BCopy2, &TFMain::BCopy2Click);
+    v->addWidget(dateien_);
+    return spalte;
 }
 
 } // namespace ombrelo

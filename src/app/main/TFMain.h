@@ -1,42 +1,43 @@
 #pragma once
-// The main window: 13 game strips with the sliders, the tip structure, the
-// commands that produce rows, and the main row table. It owns the run's state.
-// The commands are split by group over TFMain_*.cpp.
+// The main window: a frame of panels (game strips, structure, generator and
+// systems boxes, row-table panel, file buttons, result bar, span, rank counts)
+// wired to the run state it owns. The commands are split by group over
+// TFMain_*.cpp; what the run state announces is shown in TFMain_Anzeige.cpp.
 
 #include "app/main/Lauf.h"
 #include "display/Zellfarben.h"
 #include "evaluate/Ergebnisse.h"
+#include "generate/Generieren.h"
 #include "generate/Vollsystem.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QAbstractButton;
-class QButtonGroup;
-class QCheckBox;
 class QCloseEvent;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QProgressBar;
-class QRadioButton;
-class QTableView;
-class QTableWidget;
+class QThread;
 class QToolBar;
 class QToolButton;
 
 namespace ombrelo {
 
+class DateiKnoepfe;
 class Dialoge;
+class ErgebnisLeiste;
+class GeneratorBox;
+class RangPanel;
+class ReihenPanel;
 class ReihenModell;
+class SpannePanel;
+class StrukturBox;
+class SystemBox;
 class TFrfrSlide;
 class TFfrAnzeigeGew;
 class TFFilter;
@@ -47,27 +48,46 @@ struct SystemeAnbindung;
 class TFMain : public QMainWindow {
     Q_OBJECT
 public:
+    // from this wanted count on the generator runs off the GUI thread
+    static constexpr int GeneratorImHintergrundAb = 10000;
+
     explicit TFMain(Dialoge& dialoge, QWidget* eltern = nullptr);
     ~TFMain() override;
 
     Lauf& lauf() { return lauf_; }
+    TFFilter* filterFenster() const { return FFilter; }
     const ReihenModell& g1Modell() const { return *g1Modell_; }
     const VerteilungsModell& g2Modell() const { return *g2Modell_; }
 
+    // item of RGfor: 0 "Slider", 1 "Tippreihen"
+    int strukturQuelle() const;
+    // the start-up read of the last row file; a missing file is skipped
+    void ReihenDateiBeimStart(const QString& pfad);
+    // Start-up (TFMain_Start.cpp): the settings of the options file, then the
+    // matchday, slider file and row file it names. Called once, right after
+    // construction.
+    void beimStart();
+    // Loads a matchday file exactly as "Spieltag einlesen..." does, the
+    // question about unsaved results included. True when it was loaded.
+    bool spieltagUebernehmen(const QString& pfad);
+    // True when fn was loaded. A missing file does nothing; a file that cannot
+    // be read or is refused is reported and the window keeps what it showed.
+    bool SpieltagEinlesen(const QString& fn);
+
+protected:
+    // asks to save changed results, then writes the settings
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    // The commands, run by their buttons, menu items and keys
     // Slider commands (TFMain_Slider.cpp)
     void BDreiwegeClick();
     void BDWClick(int spiel);
     void RGforClick();
-    // item of RGfor: 0 "Slider", 1 "Tippreihen"
-    int strukturQuelle() const;
 
     // Generator and full system (TFMain_Generieren.cpp)
     void BGenerierClick();
     void BVollClick();
-    // finishing steps after n new rows were written into G1
-    void Restarbeiten(int n);
-    // finishing steps after G1 was filled from a file or a system
-    void RestarbeitenA(bool auswerten);
 
     // Own systems and win chances (TFMain_EigeneSysteme.cpp)
     void FSystemClick();
@@ -79,8 +99,6 @@ public:
     void BSaveClick();
     void BSave2Click();
     void BCopy2Click();
-    // the start-up read of the last row file; a missing file is skipped
-    void ReihenDateiBeimStart(const QString& pfad);
 
     // Row table (TFMain_Tabelle.cpp)
     void BSortier14Click();
@@ -89,31 +107,16 @@ public:
     void bsSkinSpeedButton9Click();
     void BGridDelClick();
     void RGMarkClick();
-    // what G1's cells are painted by: the marking, layer 1, the result boxes
-    // and the tendency ranks
-    FarbKontext farbKontext() const;
 
     // Reduced systems (TFMain_Systeme.cpp)
     void BVEWClick();
 
-    // Start-up (TFMain_Start.cpp): the settings of the options file, then the
-    // matchday, slider file and row file it names. Called once, right after
-    // construction.
-    void beimStart();
-
     // Matchday (TFMain_Spieltag.cpp)
     void BOpenClick();
-    // True when fn was loaded. A missing file does nothing; a file that cannot
-    // be read or is refused is reported and the window keeps what it showed.
-    bool SpieltagEinlesen(const QString& fn);
     void BSaveSpTagClick();
-    // what the 13 result boxes and finished boxes hold ([game 1..13])
-    ErgebnisEingaben ergebnisEingaben() const;
 
     // Evaluation and odds factor (TFMain_Auswertung.cpp)
     void BAuswertenClick();
-    void ETzChange(int spiel);
-    void cbFinClick(int spiel);
     // empties the 13 result boxes
     void bsSkinSpeedButton6Click();
 
@@ -144,26 +147,24 @@ public:
     // Filtern..." shows it, "Tippreihen filtern..." hands it the rows.
     void BFilter1Click();
     void BFilter2Click();
-    TFFilter* filterFenster() const { return FFilter; }
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    // asks to save changed results, then writes the settings
-    void closeEvent(QCloseEvent* ereignis) override;
-
-private:
     // what the windows of own systems and win chances take from here
     SystemeAnbindung systemeAnbindung();
+
     // construction (TFMain.cpp)
     QWidget* linkeSpalteBauen();
     QWidget* rechteSpalteBauen();
-    QGroupBox* strukturBoxBauen();
-    QGroupBox* generatorBoxBauen();
-    QGroupBox* systemBoxBauen();
-    QWidget* tabelleBauen();
-    QWidget* verteilungBauen();
-    // the sign counts into G2
-    void verteilungZeigen(const ZeichenAnzahl& anzahl);
+    // what the run state announces, shown (TFMain_Anzeige.cpp)
+    void laufVerbinden();
+    void reihenZeigen();
+    void auswertungZeigen();
+    void strukturZeigen();
+    void tabellenStrukturZeigen();
+    void spieltagZeigen();
+    void ergebnisseZeigen();
+    void spanneZeigen(bool mitBereich);
+    // asks whether changed results are saved first; false: leave everything
+    bool ergebnisseSichern();
 
     // runs a command; an error it does not handle ends in the error box
     void ausfuehren(const std::function<void()>& ablauf);
@@ -172,45 +173,38 @@ private:
     // sliders and structure display (TFMain_Slider.cpp)
     void sliderVerbinden();
     void sliderStrukturZeigen(const SliderStruktur& s);
-    void strukturZahlenZeigen(int baenke, int zweiwege, int dreiwege);
-    // structure of G1 into layer 1; the display follows when it shows the rows
-    void tabellenStruktur();
 
     // generator (TFMain_Generieren.cpp)
-    bool EEAnzKeyPress(QKeyEvent* taste);
+    using Arbeit = std::function<GenerierErgebnis(Zufall&, const Steuerung&)>;
+    // Runs the work, on a worker thread when it may take long (the commands
+    // that must not run twice are disabled meanwhile), and hands its result
+    // to fertig on the GUI thread.
+    void imHintergrund(bool lang, Arbeit arbeit, std::function<void(GenerierErgebnis)> fertig);
+    // stops a running worker and waits for it
+    void arbeitBeenden();
+    void befehleSperren(bool gesperrt);
+    void fortschrittZeigen(int prozent);
+    void generiertAnwenden(GenerierErgebnis e);
+    void vollsystemAnwenden(GenerierErgebnis e);
     int anzahlLesen() const;
-    void reihenInG1(const std::vector<Tippreihe>& reihen);
     // The structure of the sliders for a system; a game without any sign is
     // refused with the generator's message.
     std::optional<SystemStruktur> systemStrukturAufnehmen();
-    void quotenfaktorenSchreiben();
-    void auswerten();
 
     // row files (TFMain_Reihendateien.cpp)
-    QWidget* dateiKnoepfeBauen();
     bool reihenDateiLaden(const QString& pfad);
-    void abgeleiteteAnzeigenLeeren();
     bool nichtsZuSpeichern();
     bool reihenDateiSchreiben(const QString& pfad, const std::string& bytes);
 
-    // row table (TFMain_Tabelle.cpp)
-    QWidget* tabellenKnoepfeBauen();
-    QWidget* markierungBauen();
-    void rangGitterFaerben();
-    bool sortieren(int spalte, bool absteigend, bool dezimal);
-
     // matchday, evaluation, slider files (TFMain_Spieltag.cpp,
     // TFMain_Auswertung.cpp, TFMain_Positionen.cpp, TFMain_Start.cpp)
-    QWidget* auswertungBauen();
     QWidget* spieltagZeileBauen();
-    QFrame* spanneBauen();
+    // what the user typed into a result box or clicked in a finished box
+    void ETzChange(int spiel, const QString& text);
+    void cbFinClick(int spiel, bool beendet);
     // the slider-file buttons in the strips' heading, right-aligned at rechts;
     // returns their left edge
     int positionsKnoepfeBauen(QWidget* kopf, int rechts);
-    Ergebnisse ergebnisse() const;
-    // the odds-factor span into LLach, LTrau and the gauge; the gauge's range
-    // follows only when mitBereich
-    void spanneZeigen(bool mitBereich);
     void einstellungenSchreiben();
 
     // tool bar and menus (TFMain_Menue.cpp); called last in construction
@@ -221,52 +215,25 @@ private:
 
     Dialoge& dialoge_;
     Lauf lauf_;
+    QThread* arbeit_ = nullptr;
+    std::atomic<bool> stop_{false};
     ReihenModell* g1Modell_ = nullptr;
     VerteilungsModell* g2Modell_ = nullptr;
-    ZellstilDelegate* g1Delegate_ = nullptr; // owned by G1
 
     std::array<TFrfrSlide*, Spiele + 1> strips_{};
     QPushButton* BDreiwege = nullptr;
     QLabel* LDatei2 = nullptr;
 
-    QButtonGroup* RGfor = nullptr;
-    QLabel* PB = nullptr;
-    QLabel* PZW = nullptr;
-    QLabel* PDW = nullptr;
-    QLabel* PAnz = nullptr;
+    // the panels
+    StrukturBox* strukturBox_ = nullptr;
+    GeneratorBox* generatorBox_ = nullptr;
+    SystemBox* systemBox_ = nullptr;
+    ReihenPanel* reihen_ = nullptr;
+    DateiKnoepfe* dateien_ = nullptr;
+    ErgebnisLeiste* ergebnisLeiste_ = nullptr;
+    RangPanel* raenge_ = nullptr;
+    SpannePanel* spanne_ = nullptr;
 
-    QLineEdit* EEAnz = nullptr;
-    QPushButton* BGenerier = nullptr;
-    QPushButton* BVoll = nullptr;
-    QPushButton* BVEW = nullptr;
-    QComboBox* comboVEW = nullptr;
-    QCheckBox* cbOriginal = nullptr;
-
-    QTableView* G1 = nullptr;
-    QLabel* Pzuviel = nullptr;
-    QTableView* G2 = nullptr;
-    QTableWidget* GRi = nullptr;
-    QTableWidget* GCha = nullptr;
-    QLabel* LReihen = nullptr;
-    QLabel* LDatei = nullptr;
-
-    QPushButton* BOpen1 = nullptr;
-    QPushButton* BPaste = nullptr;
-    QPushButton* BSave = nullptr;
-    QPushButton* BSave2 = nullptr;
-    QPushButton* BCopy2 = nullptr;
-
-    QButtonGroup* RGMark = nullptr;
-    QToolButton* BSortier14 = nullptr;
-    QToolButton* BSortier15 = nullptr;
-    QToolButton* bsSkinSpeedButton8 = nullptr;
-    QToolButton* bsSkinSpeedButton9 = nullptr;
-    QToolButton* BGridDel = nullptr;
-
-    std::array<TFfrAnzeigeGew*, Spiele + 1> frzeig{};
-    QPushButton* BAuswerten = nullptr;
-    QCheckBox* cbSofort = nullptr;
-    QToolButton* bsSkinSpeedButton6 = nullptr;
     QToolButton* BOpen = nullptr;
     QToolButton* BSaveSpTag = nullptr;
     QLabel* LTag = nullptr;
@@ -274,10 +241,6 @@ private:
     QToolButton* BSave3 = nullptr;
     QToolButton* BOpenPos = nullptr;
     QToolButton* BSliderQuoten = nullptr;
-    QFrame* PQRange = nullptr;
-    QLabel* LLach = nullptr;
-    QLabel* LTrau = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* bsSkinSpeedButton1 = nullptr;

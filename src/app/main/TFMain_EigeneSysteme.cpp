@@ -8,53 +8,50 @@
 #include "app/systems/TFChancen.h"
 #include "app/systems/TFSystem.h"
 
-#include <QLabel>
-
 namespace ombrelo {
 
 SystemeAnbindung TFMain::systemeAnbindung() {
     SystemeAnbindung a;
-    a.sliderWerte = [this] { return lauf_.slider.werte(); };
-    // the full system is the current set while the note says the table cannot hold it
-    a.imSpeicher = [this] { return !Pzuviel->isHidden() && !lauf_.Alle13er.empty(); };
-    a.reihen = [this, imSpeicher = a.imSpeicher] {
+    a.sliderWerte = [this] { return lauf_.sliderWerte(); };
+    a.imSpeicher = [this] { return lauf_.imSpeicher(); };
+    a.reihen = [this] {
         std::vector<Tippreihe> reihen;
-        if (imSpeicher()) {
-            reihen.reserve(lauf_.Alle13er.size());
-            for (TErg e : lauf_.Alle13er)
-                if (const auto r = ergZuReihe(e)) reihen.push_back(*r);
-            return reihen;
-        }
-        for (int z = 1; z <= lauf_.G1.zeilen(); ++z)
-            if (Tippreihe r; lauf_.G1.reihe(z, r)) reihen.push_back(r);
+        for (TErg e : lauf_.reihenAlsMengen())
+            if (const auto r = ergZuReihe(e)) reihen.push_back(*r);
         return reihen;
     };
-    a.reihenKennung = [this, imSpeicher = a.imSpeicher] {
+    // the window recomputes on the run state's signals; this only tells it
+    // whether what it showed is still current
+    a.reihenKennung = [this] {
         std::uint64_t h = 0xCBF29CE484222325ull;
         auto mische = [&h](std::uint64_t x) { h = (h ^ x) * 0x100000001B3ull; };
-        if (imSpeicher()) {
-            mische(lauf_.Alle13er.size());
-            mische(lauf_.Alle13er.front().bits());
-            mische(lauf_.Alle13er.back().bits());
+        if (lauf_.imSpeicher()) {
+            // a full system is known by its size and its ends
+            const std::vector<TErg>& alle = lauf_.alle13er();
+            mische(alle.size());
+            if (!alle.empty()) {
+                mische(alle.front().bits());
+                mische(alle.back().bits());
+            }
             return h;
         }
-        mische(static_cast<std::uint64_t>(lauf_.G1.zeilen()));
-        for (int z = 1; z <= lauf_.G1.zeilen(); ++z)
-            if (Tippreihe r; lauf_.G1.reihe(z, r))
+        const ReihenTabelle& t = lauf_.tabelle();
+        mische(static_cast<std::uint64_t>(t.zeilen()));
+        for (int z = 1; z <= t.zeilen(); ++z)
+            if (Tippreihe r; t.reihe(z, r))
                 mische(reihenCode(r) + 1);
             else
                 mische(0);
         return h;
     };
     a.spieltag = [this]() -> std::optional<TSpieltag> {
-        if (!lauf_.mitSpieltag) return std::nullopt;
-        return lauf_.SpieltagLive;
+        if (!lauf_.mitSpieltag()) return std::nullopt;
+        return lauf_.spieltag();
     };
-    a.ergebnisse = [this] { return ergebnisse(); };
+    a.ergebnisse = [this] { return lauf_.ergebnisse(); };
+    // with the VEW system's follow-up steps: odds factors and evaluation
     a.inDieTabelle = [this](const std::vector<Tippreihe>& reihen) {
-        reihenInG1(reihen);
-        Restarbeiten(static_cast<int>(reihen.size()));
-        LDatei->setText(QStringLiteral("Eigenes System"));
+        lauf_.reihenSetzen(reihen, Lauf::Herkunft::Vew, QStringLiteral("Eigenes System"));
     };
     return a;
 }
@@ -65,8 +62,14 @@ void TFMain::FSystemClick() {
 }
 
 void TFMain::FChancenClick() {
-    fensterStarten<TFChancen>(QStringLiteral("FChancen"),
-                              [this] { return new TFChancen(dialoge_, systemeAnbindung(), this); });
+    fensterStarten<TFChancen>(QStringLiteral("FChancen"), [this] {
+        auto* f = new TFChancen(dialoge_, systemeAnbindung(), this);
+        // recomputed whenever what it describes changes
+        for (auto signal : {&Lauf::reihenGeaendert, &Lauf::sliderGeaendert,
+                            &Lauf::spieltagGeaendert, &Lauf::ergebnisseGeaendert})
+            connect(&lauf_, signal, f, &TFChancen::neuBerechnen);
+        return f;
+    });
 }
 
 } // namespace ombrelo

@@ -5,140 +5,160 @@
 
 #include "app/common/Befehl.h"
 #include "app/common/Dialoge.h"
-#include "app/common/ReihenModell.h"
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
-#include "generate/Generator.h"
+#include "app/common/ZuHoch.h"
+#include "app/main/GeneratorBox.h"
+#include "app/main/ReihenPanel.h"
+#include "app/main/SystemBox.h"
+#include "generate/Generieren.h"
 #include "generate/Vollsystem.h"
 #include "model/Zelltext.h"
-#include "rows/Restarbeiten.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 
 namespace ombrelo {
-
-bool TFMain::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == EEAnz && ereignis->type() == QEvent::KeyPress)
-        return EEAnzKeyPress(static_cast<QKeyEvent*>(ereignis));
-    return QMainWindow::eventFilter(objekt, ereignis);
-}
-
-// True drops the key. Enter runs the command; digits and backspace pass, and so
-// do keys that type nothing (cursor keys, Delete, Ctrl shortcuts; the validator
-// keeps pasted text to digits); every other character is dropped.
-bool TFMain::EEAnzKeyPress(QKeyEvent* taste) {
-    switch (taste->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        ausfuehren([this] { BGenerierClick(); });
-        return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        return false;
-    default:
-        break;
-    }
-    const QString text = taste->text();
-    if (text.isEmpty() || (taste->modifiers() & Qt::ControlModifier)) return false;
-    return !(text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'));
-}
 
 // The wanted count. An empty edit is no number: the error box says so and
 // nothing changes.
 int TFMain::anzahlLesen() const {
-    const std::string text = EEAnz->text().toStdString();
+    const std::string text = generatorBox_->EEAnz->text().toStdString();
     if (trimmen(text).empty()) throw KonvertierFehler("'' ist kein gültiger Ganzzahlwert.");
     return StrInInteger(text);
 }
 
 void TFMain::BGenerierClick() {
-    const int a = anzahlLesen();
-    const TSlider werte = lauf_.slider.werte();
-    if (const std::string fehler = generatorFehler(werte, a); !fehler.empty()) {
-        dialoge_.fehler(this, qs(fehler));
+    const GenerierAuftrag auftrag{lauf_.sliderWerte(), anzahlLesen(),
+                                  systemBox_->cbOriginal->isChecked()};
+    // from this count on the rows are made off the GUI thread
+    const bool lang = auftrag.anzahl >= GeneratorImHintergrundAb;
+    imHintergrund(
+        lang,
+        [auftrag](Zufall& zufall, const Steuerung& s) { return Generieren(auftrag, zufall, s); },
+        [this](GenerierErgebnis e) { generiertAnwenden(std::move(e)); });
+}
+
+// In the order the steps show them: the refusal, or the hand-over to the full
+// system and its note; else the warning, the note on replaced rows, the rows.
+void TFMain::generiertAnwenden(GenerierErgebnis e) {
+    if (!e.fehler.empty()) {
+        dialoge_.fehler(this, qs(e.fehler));
         return;
     }
-    const GeneratorPlan plan = generatorPlanen(werte, a);
-    lauf_.lagen[LageSlider] = plan.lage;
-    if (plan.uebergabe != Uebergabe::Keine) {
-        BVollClick();
-        dialoge_.information(this, qs(uebergabeMeldung(plan.uebergabe)));
+    lauf_.lageSetzen(LageSlider, e.lage);
+    if (e.uebergabe != Uebergabe::Keine) {
+        const Uebergabe u = e.uebergabe;
+        vollsystemAnwenden(std::move(e));
+        dialoge_.information(this, qs(uebergabeMeldung(u)));
         return;
     }
-    if (!plan.warnung.empty()) dialoge_.information(this, qs(plan.warnung));
-
-    GeneratorLauf lauf;
-    {
-        WarteCursor warten;
-        lauf = generatorAusfuehren(plan, lauf_.zufall);
-    }
-    if (const std::string t = trickserMeldung(lauf.doppanz); !t.empty())
-        dialoge_.information(this, qs(t));
-
+    if (!e.warnung.empty()) dialoge_.information(this, qs(e.warnung));
+    if (!e.trickser.empty()) dialoge_.information(this, qs(e.trickser));
     WarteCursor warten;
-    const int n = static_cast<int>(lauf.reihen.size());
-    reihenInG1(lauf.reihen);
-    Restarbeiten(n);
+    lauf_.reihenSetzen(e.reihen, Lauf::Herkunft::Generator, {});
 }
 
 std::optional<SystemStruktur> TFMain::systemStrukturAufnehmen() {
-    const TSlider werte = lauf_.slider.werte();
+    const TSlider werte = lauf_.sliderWerte();
     // a game without any sign would give no rows at all
     if (const std::string fehler = generatorFehler(werte, 1); !fehler.empty()) {
         dialoge_.fehler(this, qs(fehler));
         return std::nullopt;
     }
-    return StrukturAufnehmen(werte, cbOriginal->isChecked(), lauf_.zufall);
+    return StrukturAufnehmen(werte, systemBox_->cbOriginal->isChecked(), lauf_.zufall);
 }
 
 void TFMain::BVollClick() {
-    const std::optional<SystemStruktur> struktur = systemStrukturAufnehmen();
-    if (!struktur) return;
-    const SystemStruktur& s = *struktur;
-    WarteCursor warten;
-    const std::vector<Tippreihe> reihen = VollsystemEntwickeln(s, lauf_.Alle13er);
-    const bool zuViel = s.N >= TabellenGrenze;
-    if (!zuViel) {
-        reihenInG1(reihen);
-        if (lauf_.mitSpieltag) quotenfaktorenSchreiben();
-        tabellenStruktur();
-        RestarbeitenA(true);
+    GenerierErgebnis e;
+    {
+        WarteCursor warten;
+        e = VollsystemGenerieren(lauf_.sliderWerte(), systemBox_->cbOriginal->isChecked(),
+                                 lauf_.zufall);
     }
-    Pzuviel->setVisible(zuViel);
-    LReihen->setText(QString::number(s.N));
-    LDatei->setText(QStringLiteral("Voll-System"));
+    if (!e.fehler.empty()) {
+        dialoge_.fehler(this, qs(e.fehler));
+        return;
+    }
+    vollsystemAnwenden(std::move(e));
 }
 
-void TFMain::reihenInG1(const std::vector<Tippreihe>& reihen) {
-    g1Modell_->aendern([&](ReihenTabelle& t) { t.setzeReihen(reihen); });
+void TFMain::vollsystemAnwenden(GenerierErgebnis e) {
+    WarteCursor warten;
+    lauf_.vollsystemSetzen(e.reihen, std::move(e.alle13er), e.vollN);
 }
 
-void TFMain::Restarbeiten(int n) {
-    bool zeichen = false;
-    g1Modell_->aendern(
-        [&](ReihenTabelle& t) { zeichen = restarbeitenZaehlen(t, n, lauf_.anz102Real); });
-    if (!zeichen) return;
-    verteilungZeigen(lauf_.anz102Real);
-    if (lauf_.mitSpieltag) quotenfaktorenSchreiben();
-    lauf_.TippM.clear();
-    rangGitterLeeren(GRi);
-    rangGitterLeeren(GCha);
-    tabellenStruktur();
-    LReihen->setText(zahlText(n));
-    LDatei->clear();
-    // the table shows its rows again, so the note about a system held only in
-    // memory no longer describes it
-    Pzuviel->hide();
+void TFMain::imHintergrund(bool lang, Arbeit arbeit, std::function<void(GenerierErgebnis)> fertig) {
+    if (!lang || arbeit_) {
+        GenerierErgebnis e;
+        {
+            WarteCursor warten;
+            e = arbeit(lauf_.zufall, {});
+        }
+        fertig(std::move(e));
+        return;
+    }
+    // The worker draws from a copy of the run's random source, which takes
+    // its state back afterwards: the rows are those the GUI thread would make.
+    auto zufall = std::make_shared<Zufall>(lauf_.zufall);
+    auto ergebnis = std::make_shared<GenerierErgebnis>();
+    auto fehler = std::make_shared<std::exception_ptr>();
+    stop_ = false;
+    Steuerung steuerung{&stop_, [this](int prozent) {
+                            QMetaObject::invokeMethod(
+                                this, [this, prozent] { fortschrittZeigen(prozent); },
+                                Qt::QueuedConnection);
+                        }};
+    arbeit_ = QThread::create([=] {
+        try {
+            *ergebnis = arbeit(*zufall, steuerung);
+        } catch (...) {
+            *fehler = std::current_exception();
+        }
+    });
+    befehleSperren(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    connect(arbeit_, &QThread::finished, this, [=, this] {
+        arbeit_->deleteLater();
+        arbeit_ = nullptr;
+        QApplication::restoreOverrideCursor();
+        befehleSperren(false);
+        lauf_.zufall = *zufall;
+        if (ergebnis->gestoppt) return;
+        ausfuehren([&] {
+            if (*fehler) std::rethrow_exception(*fehler);
+            fertig(std::move(*ergebnis));
+        });
+    });
+    arbeit_->start();
 }
 
-void TFMain::RestarbeitenA(bool mitAuswertung) {
-    TippMfuellen(lauf_.G1, lauf_.TippM, lauf_.anz102Real);
-    verteilungZeigen(lauf_.anz102Real);
-    if (mitAuswertung) auswerten();
+void TFMain::arbeitBeenden() {
+    if (!arbeit_) return;
+    stop_ = true;
+    disconnect(arbeit_, nullptr, this, nullptr);
+    arbeit_->wait();
+    delete arbeit_;
+    arbeit_ = nullptr;
+    QApplication::restoreOverrideCursor();
+}
+
+void TFMain::befehleSperren(bool gesperrt) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(generatorBox_->BGenerier),
+          static_cast<QWidget*>(generatorBox_->EEAnz), static_cast<QWidget*>(systemBox_->BVoll)})
+        w->setEnabled(!gesperrt);
+    systemBox_->BVEW->setEnabled(!gesperrt && lauf_.slider().struktur().VEWindex > 0);
+}
+
+void TFMain::fortschrittZeigen(int prozent) {
+    if (arbeit_) reihen_->LReihen->setText(QStringLiteral("%1 %").arg(prozent));
 }
 
 } // namespace ombrelo

@@ -4,6 +4,13 @@
 
 #include "app/main/TFMain.h"
 
+#include "app/main/DateiKnoepfe.h"
+#include "app/main/ErgebnisLeiste.h"
+#include "app/main/GeneratorBox.h"
+#include "app/main/ReihenPanel.h"
+#include "app/main/StrukturBox.h"
+#include "app/main/SystemBox.h"
+
 #include "app/common/Bildchen.h"
 #include "app/common/Dialoge.h"
 #include "app/common/HilfeSeiten.h"
@@ -135,14 +142,16 @@ void TFMain::menueBauen() {
 
     QMenu* datei = menue(leiste, "&Datei", "MDatei");
     punkt(datei, "Be&enden", &TFMain::bsSkinSpeedButton1Click, bsSkinSpeedButton1)
-        ->setShortcut(QKeySequence::Quit);
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* spieltag = menue(leiste, "S&pieltag", "MSpieltag");
     punkt(spieltag, "Spieltag &einlesen...", &TFMain::BOpenClick, BOpen);
     punkt(spieltag, "Spieltag &speichern", &TFMain::BSaveSpTagClick, BSaveSpTag);
     spieltag->addSeparator();
-    punkt(spieltag, "Tippreihen &auswerten", &TFMain::BAuswertenClick, BAuswerten);
-    punkt(spieltag, "Ergebnisse &löschen", &TFMain::bsSkinSpeedButton6Click, bsSkinSpeedButton6);
+    punkt(spieltag, "Tippreihen &auswerten", &TFMain::BAuswertenClick,
+          ergebnisLeiste_->auswertenKnopf());
+    punkt(spieltag, "Ergebnisse &löschen", &TFMain::bsSkinSpeedButton6Click,
+          ergebnisLeiste_->loeschenKnopf());
     spieltag->addSeparator();
     spieltag
         ->addAction(QStringLiteral("Spieltag &bearbeiten..."), this,
@@ -154,30 +163,34 @@ void TFMain::menueBauen() {
         ->setObjectName(QStringLiteral("BFSpTagVerw"));
 
     QMenu* reihen = menue(leiste, "&Tippreihen", "MTippreihen");
-    punkt(reihen, "Tippreihen &generieren", &TFMain::BGenerierClick, BGenerier);
-    punkt(reihen, "Tippreihen als &Vollsystem generieren", &TFMain::BVollClick, BVoll);
-    punkt(reihen, "Tippreihen aus VE&W-System generieren", &TFMain::BVEWClick, BVEW);
+    punkt(reihen, "Tippreihen &generieren", &TFMain::BGenerierClick, generatorBox_->BGenerier);
+    punkt(reihen, "Tippreihen als &Vollsystem generieren", &TFMain::BVollClick, systemBox_->BVoll);
+    punkt(reihen, "Tippreihen aus VE&W-System generieren", &TFMain::BVEWClick, systemBox_->BVEW);
     punkt(reihen, "Eigenes S&ystem suchen...", &TFMain::FSystemClick, nullptr);
     punkt(reihen, "Gewinnc&hancen...", &TFMain::FChancenClick, nullptr);
     reihen->addSeparator();
-    punkt(reihen, "Tippreihen &einlesen...", &TFMain::BOpen1Click, BOpen1);
-    punkt(reihen, "Zwischenablage e&inlesen", &TFMain::BPasteClick, BPaste);
-    punkt(reihen, "Tippreihen &speichern...", &TFMain::BSaveClick, BSave);
-    punkt(reihen, "Im &CSV-Format speichern...", &TFMain::BSave2Click, BSave2);
-    punkt(reihen, "Tippreihen in die Zwischenablage &kopieren", &TFMain::BCopy2Click, BCopy2);
+    punkt(reihen, "Tippreihen &einlesen...", &TFMain::BOpen1Click, dateien_->BOpen1)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    punkt(reihen, "Zwischenablage e&inlesen", &TFMain::BPasteClick, dateien_->BPaste);
+    punkt(reihen, "Tippreihen &speichern...", &TFMain::BSaveClick, dateien_->BSave)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    punkt(reihen, "Im &CSV-Format speichern...", &TFMain::BSave2Click, dateien_->BSave2);
+    punkt(reihen, "Tippreihen in die Zwischenablage &kopieren", &TFMain::BCopy2Click,
+          dateien_->BCopy2);
     punkt(reihen, "Tippreihen &filtern...", &TFMain::BFilter2Click, BFilter2);
     reihen->addSeparator();
     QMenu* sortieren = menue(reihen, "Tabelle s&ortieren", "MSortieren");
     reihen->addMenu(sortieren);
-    punkt(sortieren, "Nach &Richtigen", &TFMain::BSortier14Click, BSortier14);
-    punkt(sortieren, "Nach &Chancen", &TFMain::BSortier15Click, BSortier15);
-    punkt(sortieren, "Nach &Quotenfaktor", &TFMain::bsSkinSpeedButton9Click, bsSkinSpeedButton9);
+    punkt(sortieren, "Nach &Richtigen", &TFMain::BSortier14Click, reihen_->BSortier14);
+    punkt(sortieren, "Nach &Chancen", &TFMain::BSortier15Click, reihen_->BSortier15);
+    punkt(sortieren, "Nach &Quotenfaktor", &TFMain::bsSkinSpeedButton9Click,
+          reihen_->bsSkinSpeedButton9);
     punkt(sortieren, "In &ursprünglicher Reihenfolge", &TFMain::bsSkinSpeedButton8Click,
-          bsSkinSpeedButton8);
+          reihen_->bsSkinSpeedButton8);
     QMenu* markierung = menue(reihen, "Tabellen&markierung", "MMarkierung");
     reihen->addMenu(markierung);
-    auswahlPunkte(markierung, RGMark, {"&Bänke und ZW", "&Tendenz A B C"});
-    punkt(reihen, "Tabelle &leeren", &TFMain::BGridDelClick, BGridDel);
+    auswahlPunkte(markierung, reihen_->RGMark, {"&Bänke und ZW", "&Tendenz A B C"});
+    punkt(reihen, "Tabelle &leeren", &TFMain::BGridDelClick, reihen_->BGridDel);
     reihen->addSeparator();
     punkt(reihen, "Tippreihen &zusammenführen...", &TFMain::BFusionClick, BFusion);
 
@@ -192,7 +205,7 @@ void TFMain::menueBauen() {
     slider->addSeparator();
     QMenu* struktur = menue(slider, "&Tipp-Struktur für", "MStruktur");
     slider->addMenu(struktur);
-    auswahlPunkte(struktur, RGfor, {"&Slider", "&Tippreihen"});
+    auswahlPunkte(struktur, strukturBox_->quellen(), {"&Slider", "&Tippreihen"});
 
     QMenu* fenster = menue(leiste, "&Fenster", "MFenster");
     punkt(fenster, "&Kalender", &TFMain::bsSkinSpeedButton12Click, bsSkinSpeedButton12);
@@ -204,7 +217,7 @@ void TFMain::menueBauen() {
 
     QMenu* hilfe = menue(leiste, "&Hilfe", "MHilfe");
     punkt(hilfe, "&Inhalt", &TFMain::bsSkinSpeedButton13Click, bsSkinSpeedButton13)
-        ->setShortcut(QKeySequence::HelpContents);
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     punkt(hilfe, "&Suchen...", &TFMain::hilfeSuchenClick, nullptr);
     hilfe->addSeparator();
     hilfe

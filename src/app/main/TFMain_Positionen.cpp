@@ -57,7 +57,7 @@ void TFMain::BSave3Click() {
     const QString datei = dialoge_.dateiSpeichern(this, QStringLiteral("Slider-Datei speichern"),
                                                   OpPfad(), SliderFilter, QStringLiteral("sld"));
     if (datei.isEmpty()) return;
-    dateiSicherSchreiben(datei, sliderZuBytes(lauf_.slider.werte()));
+    dateiSicherSchreiben(datei, sliderZuBytes(lauf_.slider().werte()));
     LDatei2->setText(ohneOrdner(datei));
 }
 
@@ -82,16 +82,16 @@ bool TFMain::PositionenEinlesen(const QString& datei) {
     }
     LDatei2->setText(ohneOrdner(datei));
     // in file order, each value through the slider rules; the structure once at the end
-    lauf_.slider.uebernehmen(*werte.slider);
+    lauf_.slider().uebernehmen(*werte.slider);
     return true;
 }
 
 void TFMain::BSliderQuotenClick() {
-    if (!lauf_.eingelesen) return;
+    if (!lauf_.mitSpieltag()) return;
     for (int g = 1; g <= Spiele; ++g)
         for (int j = 0; j < 3; ++j)
-            lauf_.slider.setze(g, j, lauf_.QSlide.v[g][j]);
-    if (strukturQuelle() == 0) lauf_.slider.strukturNeu();
+            lauf_.slider().setze(g, j, lauf_.quotenSlider().v[g][j]);
+    if (strukturQuelle() == 0) lauf_.slider().strukturNeu();
 }
 
 void TFMain::bsSkinSpeedButton4Click() {

@@ -9,7 +9,6 @@
 #include "app/common/Dialoge.h"
 #include "app/common/Einstellungen.h"
 #include "app/common/Ordner.h"
-#include "app/common/ReihenModell.h"
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
 #include "rows/ReihenDatei.h"
@@ -38,39 +37,7 @@ std::optional<ReihenDateiInhalt> dateiLesen(const QString& pfad) {
                             ohneOrdner(pfad).toStdString());
 }
 
-QPushButton* knopf(const QString& name, const QString& text) {
-    auto* k = new QPushButton(text);
-    k->setObjectName(name);
-    return k;
-}
-
 } // namespace
-
-QWidget* TFMain::dateiKnoepfeBauen() {
-    auto* gruppe = new QWidget;
-    gruppe->setObjectName(QStringLiteral("PDateien"));
-    auto* h = new QHBoxLayout(gruppe);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(3);
-    // two lines each in a slightly smaller font, so that the five fit under
-    // the distribution grid
-    QFont schrift = gruppe->font();
-    schrift.setPointSizeF(schrift.pointSizeF() * 0.9);
-    gruppe->setFont(schrift);
-    BOpen1 = knopf(QStringLiteral("BOpen1"), QStringLiteral("Tippreihen\neinlesen..."));
-    BPaste = knopf(QStringLiteral("BPaste"), QStringLiteral("Zwischenablage\neinlesen"));
-    BSave = knopf(QStringLiteral("BSave"), QStringLiteral("Tippreihen\nspeichern..."));
-    BSave2 = knopf(QStringLiteral("BSave2"), QStringLiteral("Im CSV-Format\nspeichern..."));
-    BCopy2 = knopf(QStringLiteral("BCopy2"), QStringLiteral("Tippreihen in die\nZwischenablage"));
-    for (QPushButton* k : {BOpen1, BPaste, BSave, BSave2, BCopy2})
-        h->addWidget(k, 1);
-    verbinde(BOpen1, &TFMain::BOpen1Click);
-    verbinde(BPaste, &TFMain::BPasteClick);
-    verbinde(BSave, &TFMain::BSaveClick);
-    verbinde(BSave2, &TFMain::BSave2Click);
-    verbinde(BCopy2, &TFMain::BCopy2Click);
-    return gruppe;
-}
 
 void TFMain::BOpen1Click() {
     const QString pfad = dialoge_.dateiOeffnen(
@@ -111,51 +78,12 @@ bool TFMain::reihenDateiLaden(const QString& pfad) {
     if (!inhalt) return false;
 
     const std::string keinZeichen = keinTippzeichenMeldung(*inhalt, pfad.toStdString());
-    g1Modell_->aendern([&](ReihenTabelle& t) { t = std::move(inhalt->tabelle); });
-    // the table shows these rows now, not a system held only in memory
-    Pzuviel->hide();
-    LDatei->setText(ohneOrdner(pfad));
-    LReihen->setText(QString::number(lauf_.G1.zeilen()));
+    lauf_.tabelleSetzen(std::move(inhalt->tabelle), ohneOrdner(pfad), !keinZeichen.empty());
     if (!keinZeichen.empty()) {
-        // The rows stay to be looked at; nothing derived from them can be
-        // computed, so nothing describes the rows that were there before.
-        abgeleiteteAnzeigenLeeren();
         warten.reset();
         dialoge_.fehler(this, qs(keinZeichen));
-        return true;
     }
-
-    lauf_.anz102Real = {};
-    if (lauf_.mitSpieltag) quotenfaktorenSchreiben();
-    // Mehrwege keeps the old structure for a table without rows
-    if (lauf_.G1.zeilen() == 0)
-        abgeleiteteAnzeigenLeeren();
-    else
-        tabellenStruktur();
-    RestarbeitenA(true);
     return true;
-}
-
-// Empties everything the window derives from the rows: the evaluation and
-// odds-factor columns, the sign counts in G2, the rows as cell sets, the rank
-// counts and the table's structure.
-void TFMain::abgeleiteteAnzeigenLeeren() {
-    Struktur& lage = lauf_.lagen[LageTabelle];
-    lage.leeren();
-    if (strukturQuelle() == 1)
-        strukturZahlenZeigen(lage.baenke(), lage.zweiwege(), lage.dreiwege());
-    // the reset also repaints the colours of the cleared structure
-    g1Modell_->aendern([](ReihenTabelle& t) {
-        for (int r = 1; r <= t.zeilen(); ++r)
-            for (int c :
-                 {ReihenTabelle::SpalteRi, ReihenTabelle::SpalteChance, ReihenTabelle::SpalteQF})
-                t.setzeZelle(r, c, {});
-    });
-    lauf_.anz102Real = {};
-    lauf_.TippM.clear();
-    verteilungZeigen(lauf_.anz102Real);
-    rangGitterLeeren(GRi);
-    rangGitterLeeren(GCha);
 }
 
 void TFMain::BPasteClick() {
@@ -163,26 +91,12 @@ void TFMain::BPasteClick() {
     if (text.isEmpty()) return;
     WarteCursor warten;
     const std::string utf8 = text.toStdString();
-    const ReihenTabelle& g1 = lauf_.G1;
-    Einfuegen e = zwischenablageZerlegen(utf8, g1.zeilen() < 1 || g1.leer(1, 1));
-    if (!e.genommen) return;
-    if (e.tabelleLeeren) BGridDelClick();
-    int j = 0;
-    g1Modell_->aendern([&](ReihenTabelle& t) { j = einfuegenAnwenden(t, std::move(e)); });
-    Pzuviel->hide();
-    Restarbeiten(j);
-    if (j > 0 && erstesKeinTippzeichen(g1)) {
-        // Restarbeiten stopped at a cell without a sign: the pasted rows stay
-        // unprocessed, and the counts of the rows they replaced go with them.
-        abgeleiteteAnzeigenLeeren();
-        LReihen->setText(zahlText(j));
-    }
-    LDatei->setText(QStringLiteral("aus Zwischenablage"));
+    const ReihenTabelle& g1 = lauf_.tabelle();
+    lauf_.einfuegen(zwischenablageZerlegen(utf8, g1.zeilen() < 1 || g1.leer(1, 1)));
 }
 
 bool TFMain::nichtsZuSpeichern() {
-    const ReihenTabelle& g1 = lauf_.G1;
-    if (g1.zeilen() >= 1 && !g1.leer(1, 1)) return false;
+    if (lauf_.hatReihen()) return false;
     dialoge_.fehler(this, NichtsZuSpeichern);
     return true;
 }
@@ -193,7 +107,8 @@ void TFMain::BSaveClick() {
         dialoge_.dateiSpeichern(this, QStringLiteral("Tippreihendatei speichern"), ScheinPfad(),
                                 QStringLiteral("Tippreihen (*.txt)"), QStringLiteral("txt"));
     if (pfad.isEmpty()) return;
-    if (reihenDateiSchreiben(pfad, GridtoSpielschein(lauf_.G1))) LDatei->setText(ohneOrdner(pfad));
+    if (reihenDateiSchreiben(pfad, lauf_.reihenAlsText(Lauf::Format::Text)))
+        lauf_.gespeichertAls(ohneOrdner(pfad));
 }
 
 void TFMain::BSave2Click() {
@@ -202,7 +117,8 @@ void TFMain::BSave2Click() {
         dialoge_.dateiSpeichern(this, QStringLiteral("Als CSV-Datei speichern"), ScheinPfad(),
                                 QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv"));
     if (pfad.isEmpty()) return;
-    if (reihenDateiSchreiben(pfad, GridAlsCsv(lauf_.G1))) LDatei->setText(ohneOrdner(pfad));
+    if (reihenDateiSchreiben(pfad, lauf_.reihenAlsText(Lauf::Format::Csv)))
+        lauf_.gespeichertAls(ohneOrdner(pfad));
 }
 
 // Through QSaveFile: a failed save is reported and leaves an existing file whole.
@@ -218,7 +134,8 @@ bool TFMain::reihenDateiSchreiben(const QString& pfad, const std::string& bytes)
 }
 
 void TFMain::BCopy2Click() {
-    QGuiApplication::clipboard()->setText(qs(GridinZwischenablage(lauf_.G1)));
+    WarteCursor warten;
+    QGuiApplication::clipboard()->setText(qs(lauf_.reihenAlsText(Lauf::Format::Zwischenablage)));
 }
 
 } // namespace ombrelo

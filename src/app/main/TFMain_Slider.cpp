@@ -2,8 +2,9 @@
 
 #include "app/main/TFMain.h"
 
-#include "app/common/ReihenModell.h"
 #include "app/common/Text.h"
+#include "app/main/StrukturBox.h"
+#include "app/main/SystemBox.h"
 #include "app/main/TFrfrSlide.h"
 
 #include <QButtonGroup>
@@ -16,20 +17,18 @@
 namespace ombrelo {
 
 void TFMain::sliderVerbinden() {
-    SliderModell& modell = lauf_.slider;
-    modell.beiWert = [this](int g, int j) { strips_[g]->wertZeigen(j); };
-    modell.beiStruktur = [this](const SliderStruktur& s) {
+    connect(&lauf_, &Lauf::sliderWertGeaendert, this,
+            [this](int g, int j) { strips_[g]->wertZeigen(j); });
+    connect(&lauf_, &Lauf::sliderGeaendert, this, [this] {
         for (int g = 1; g <= Spiele; ++g)
             strips_[g]->farbenZeigen();
-        sliderStrukturZeigen(s);
-        // the rules also clear two-ways of the table's layer
-        G1->viewport()->update();
-    };
+        sliderStrukturZeigen(lauf_.slider().struktur());
+    });
     for (int g = 1; g <= Spiele; ++g) {
         TFrfrSlide* strip = strips_[g];
         for (int j = 0; j < 3; ++j)
             connect(strip->tracks[j], &QSlider::valueChanged, this, [this, strip, g, j](int wert) {
-                lauf_.slider.setze(g, j, wert);
+                lauf_.slider().setze(g, j, wert);
                 // the colours change even when the structure is not recomputed
                 strip->farbenZeigen();
             });
@@ -39,47 +38,31 @@ void TFMain::sliderVerbinden() {
 }
 
 int TFMain::strukturQuelle() const {
-    return RGfor->checkedId() == 1 ? 1 : 0;
-}
-
-void TFMain::strukturZahlenZeigen(int baenke, int zweiwege, int dreiwege) {
-    PAnz->setText(zahlText(kombinationen(zweiwege, dreiwege)));
-    PZW->setText(QString::number(zweiwege));
-    PDW->setText(QString::number(dreiwege));
-    PB->setText(QString::number(baenke));
+    return strukturBox_->quelle();
 }
 
 void TFMain::sliderStrukturZeigen(const SliderStruktur& s) {
-    BVEW->setText(qs(vewCaption(s.VEWindex)));
-    comboVEW->setCurrentIndex(s.VEWindex - 1);
-    BVEW->setEnabled(s.VEWindex > 0);
-    BVoll->setText(qs(vollCaption(s.N)));
-    if (strukturQuelle() == 0) strukturZahlenZeigen(s.B, s.Z, s.D);
-}
-
-void TFMain::tabellenStruktur() {
-    Struktur& lage = lauf_.lagen[LageTabelle];
-    if (!Mehrwege(lauf_.G1, lage)) return;
-    if (strukturQuelle() == 1)
-        strukturZahlenZeigen(lage.baenke(), lage.zweiwege(), lage.dreiwege());
-    g1Modell_->farbenNeu();
+    systemBox_->zeigen(s);
+    if (strukturQuelle() == 0) strukturBox_->zeigen(s.B, s.Z, s.D);
 }
 
 void TFMain::BDreiwegeClick() {
-    lauf_.slider.einDrittel();
+    lauf_.slider().einDrittel();
     LDatei2->clear();
-    if (strukturQuelle() == 0) lauf_.slider.strukturNeu();
+    if (strukturQuelle() == 0) lauf_.slider().strukturNeu();
 }
 
 void TFMain::BDWClick(int spiel) {
-    lauf_.slider.einDrittelSpiel(spiel);
+    lauf_.slider().einDrittelSpiel(spiel);
 }
 
 void TFMain::RGforClick() {
-    if (strukturQuelle() == 1)
-        tabellenStruktur();
-    else
-        lauf_.slider.strukturNeu();
+    if (strukturQuelle() == 1) {
+        lauf_.tabellenStrukturNeu();
+        tabellenStrukturZeigen();
+    } else {
+        lauf_.slider().strukturNeu();
+    }
 }
 
 } // namespace ombrelo

@@ -8,12 +8,12 @@
 #include "app/common/DateiZugriff.h"
 #include "app/common/Dialoge.h"
 #include "app/common/Einstellungen.h"
-#include "app/common/Farbe.h"
 #include "app/common/Ordner.h"
 #include "app/common/Text.h"
+#include "app/main/SpannePanel.h"
 #include "app/main/TFfrAnzeigeGew.h"
 #include "app/main/TFrfrSlide.h"
-#include "display/SpieltagAnzeige.h"
+#include "display/SpieltagText.h"
 #include "evaluate/Quotenfaktor.h"
 
 #include <QCheckBox>
@@ -36,41 +36,6 @@ QString qsv(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-void faerben(QWidget* w, Farbe hinten, Farbe schrift) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, qFarbe(hinten));
-    p.setColor(QPalette::WindowText, qFarbe(schrift));
-    w->setPalette(p);
-}
-
-// Every look sets colours, size and weight; without one the panel gets its
-// own look back, so nothing of an earlier matchday stays on it.
-void zeitZeigen(QLabel* PZeit, const ZeitAnzeige& z) {
-    PZeit->setText(qs(z.text));
-    if (!z.stil) {
-        PZeit->setPalette(QPalette());
-        PZeit->setFont(QFont());
-        return;
-    }
-    faerben(PZeit, z.stil->hintergrund, z.stil->schrift);
-    QFont f = PZeit->font();
-    f.setPointSize(z.stil->punkt);
-    f.setBold(z.stil->fett);
-    PZeit->setFont(f);
-}
-
-void ergebnisZeigen(TFfrAnzeigeGew* f, const ErgebnisAnzeige& e) {
-    f->cbFin->setChecked(e.beendet);
-    if (e.hintergrund) {
-        QPalette p = f->ETz->palette();
-        p.setColor(QPalette::Base, qFarbe(*e.hintergrund));
-        f->ETz->setPalette(p);
-    } else {
-        f->ETz->setPalette(QPalette());
-    }
-    f->ETz->setText(qs(e.text));
-}
-
 QToolButton* bildKnopf(const QString& name, const QString& text, const QIcon& bild) {
     auto* k = new QToolButton;
     k->setObjectName(name);
@@ -85,7 +50,7 @@ QToolButton* bildKnopf(const QString& name, const QString& text, const QIcon& bi
 } // namespace
 
 // Left "Spieltag einlesen...", "Spieltag speichern" and the date label, with
-// the note on saving below them; right the odds-factor span.
+// the note on saving below the buttons; right the odds-factor span.
 QWidget* TFMain::spieltagZeileBauen() {
     auto* zeile = new QWidget;
     zeile->setObjectName(QStringLiteral("PSpieltag"));
@@ -109,7 +74,7 @@ QWidget* TFMain::spieltagZeileBauen() {
     for (QToolButton* k : {BOpen, BSaveSpTag})
         links->addWidget(k, 0, spalte++);
 
-    // beside "Spieltag speichern", in two lines
+    // below "Spieltag speichern", in two lines
     auto* hinweis = new QLabel(qsv(HinweisNurBeendete));
     hinweis->setObjectName(QStringLiteral("LNurBeendete"));
     hinweis->setWordWrap(true);
@@ -123,7 +88,7 @@ QWidget* TFMain::spieltagZeileBauen() {
     hinweis->setFixedWidth(
         QFontMetrics(rot).horizontalAdvance(QStringLiteral("Nur die Tippzeichen für beendete")) +
         6);
-    links->addWidget(hinweis, 0, spalte);
+    links->addWidget(hinweis, 1, 0, 1, spalte + 1);
 
     LTag = new QLabel;
     LTag->setObjectName(QStringLiteral("LTag"));
@@ -131,19 +96,13 @@ QWidget* TFMain::spieltagZeileBauen() {
     QFont fett = LTag->font();
     fett.setBold(true);
     LTag->setFont(fett);
-    links->addWidget(LTag, 1, 0, 1, spalte + 1);
+    links->addWidget(LTag, 0, spalte);
+    links->setColumnStretch(spalte, 1);
     h->addLayout(links);
 
-    h->addWidget(spanneBauen(), 1);
+    spanne_ = new SpannePanel;
+    h->addWidget(spanne_, 1);
     return zeile;
-}
-
-ErgebnisEingaben TFMain::ergebnisEingaben() const {
-    ErgebnisEingaben e{};
-    for (int g = 1; g <= Spiele; ++g)
-        if (frzeig[g]) // the frames are built with the left column
-            e[g] = {frzeig[g]->ETz->text().toStdString(), frzeig[g]->cbFin->isChecked()};
-    return e;
 }
 
 void TFMain::BOpenClick() {
@@ -151,10 +110,31 @@ void TFMain::BOpenClick() {
         dialoge_.dateiOeffnen(this, QStringLiteral("Spieltag öffnen"), SpielPfad(),
                               QStringLiteral("Spieltag-Datei (*.sptag)"));
     if (datei.isEmpty()) return;
-    if (!SpieltagEinlesen(datei)) return;
-    BAuswertenClick();
-    const std::string pfad = QFileInfo(datei).absoluteFilePath().toStdString();
-    optionenAendern([&](OptionenDatei& d) { d.schreibe(Opt::StartSpieltag, pfad); });
+    spieltagUebernehmen(datei);
+}
+
+bool TFMain::spieltagUebernehmen(const QString& pfad) {
+    if (!SpieltagEinlesen(pfad)) return false;
+    lauf_.auswerten();
+    const std::string absolut = QFileInfo(pfad).absoluteFilePath().toStdString();
+    optionenAendern([&](OptionenDatei& d) { d.schreibe(Opt::StartSpieltag, absolut); });
+    return true;
+}
+
+// Changed results are saved ("Ja"), dropped ("Nein") or kept with the
+// command given up ("Abbrechen", Esc). False when the caller must stop: the
+// user cancelled, or the results could not be written (which was shown).
+bool TFMain::ergebnisseSichern() {
+    if (!lauf_.neuErg()) return true;
+    switch (dialoge_.frageJaNeinAbbrechen(this, qs(std::string(FrageErgebnisseSpeichern)))) {
+    case Dialoge::Ja:
+        ausfuehren([this] { BSaveSpTagClick(); });
+        return !lauf_.neuErg();
+    case Dialoge::Nein:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TFMain::SpieltagEinlesen(const QString& fn) {
@@ -171,58 +151,36 @@ bool TFMain::SpieltagEinlesen(const QString& fn) {
         return false;
     }
     TSpieltag& neu = *gelesen.spieltag;
-    const SpieltagAnzeige anzeige = spieltagAnzeige(neu);
-
-    // the box handlers see no user changes while the load fills them
-    struct Einlesen {
-        bool& an;
-        explicit Einlesen(bool& a) : an(a) { an = true; }
-        ~Einlesen() { an = false; }
-    };
-    {
-        const Einlesen einlesen(lauf_.amEinlesen);
-        lauf_.eingelesenerSpTag = fn.toStdString();
-        lauf_.spieltagStand = DateiStand::merken(fn, *bytes);
-        lauf_.SpieltagLive = std::move(neu);
-        lauf_.TendM = anzeige.TendM;
-        lauf_.QSlide = anzeige.QSlide;
-        for (int g = 1; g <= Spiele; ++g) {
-            const SpielAnzeige& a = anzeige.spiele[g];
-            TFrfrSlide* s = strips_[g];
-            s->paarungSetzen(qs(a.paarung));
-            for (int k = 1; k <= 3; ++k) {
-                s->PQ[k]->setText(qs(a.tendenz[k].text));
-                faerben(s->PQ[k], a.tendenz[k].hintergrund, a.tendenz[k].schrift);
-            }
-            ergebnisZeigen(frzeig[g], a.ergebnis);
-            zeitZeigen(s->PZeit, a.zeit);
-        }
-        LTag->setText(qs(anzeige.LTag));
+    try {
+        // every game's favourite and outsider must name a sign for the span
+        Quotenspanne(neu.tendenz, neu.Rang, Ergebnisse{});
+    } catch (const std::out_of_range& e) {
+        dialoge_.fehler(this, QStringLiteral("Die Spieltag-Datei \"%1\" ist ungültig: %2\n\n"
+                                             "Ich breche erst einmal ab.")
+                                  .arg(fn, QString::fromUtf8(e.what())));
+        return false;
     }
-    lauf_.eingelesen = true;
-    lauf_.mitSpieltag = true;
-
-    quotenfaktorenSchreiben();
-    spanneZeigen(false);
+    // the new matchday would replace results the user has not saved
+    if (!ergebnisseSichern()) return false;
+    lauf_.spieltagSetzen(std::move(neu), fn.toStdString());
+    lauf_.spieltagStand = DateiStand::merken(fn, *bytes);
     BDreiwegeClick();
-    // the tendency colouring of the table follows the new ranks
-    G1->viewport()->update();
     return true;
 }
 
 void TFMain::BSaveSpTagClick() {
-    if (!lauf_.mitSpieltag) {
+    if (!lauf_.mitSpieltag()) {
         dialoge_.fehler(this, qsv(SpeichernOhneSpieltag));
         return;
     }
-    SpieltagOderFehler neu = ErgebnisseUebernehmen(lauf_.SpieltagLive, ergebnisEingaben());
+    SpieltagOderFehler neu = ErgebnisseUebernehmen(lauf_.spieltag(), lauf_.ergebnisEingaben());
     if (!neu) {
         dialoge_.fehler(this, qs(neu.fehler));
         return;
     }
     // A file changed on disk since the load is not overwritten unasked; a
     // failed write throws with the old file whole and NeuErg still set.
-    const QString pfad = QString::fromStdString(lauf_.eingelesenerSpTag);
+    const QString pfad = QString::fromStdString(lauf_.spieltagDatei());
     if (lauf_.spieltagStand.geaendert(pfad) &&
         dialoge_.frageJaNein(this, geaendertFrage(pfad)) != Dialoge::Ja)
         return;
@@ -230,8 +188,7 @@ void TFMain::BSaveSpTagClick() {
     dateiSicherSchreiben(pfad, bytes);
     lauf_.spieltagStand = DateiStand::merken(
         pfad, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-    lauf_.SpieltagLive = std::move(*neu.spieltag);
-    lauf_.NeuErg = false;
+    lauf_.spieltagGespeichert(std::move(*neu.spieltag));
 }
 
 } // namespace ombrelo

@@ -7,6 +7,10 @@
 #include "app/common/Dialoge.h"
 #include "app/common/Einstellungen.h"
 #include "app/common/Text.h"
+#include "app/main/ErgebnisLeiste.h"
+#include "app/main/GeneratorBox.h"
+#include "app/main/StrukturBox.h"
+#include "app/main/SystemBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,11 +26,11 @@ void TFMain::beimStart() {
     const std::optional<OptionenDatei> datei = optionenLesen();
     const OptionenDatei* d = datei ? &*datei : nullptr;
     const MainEinstellungen e = mainEinstellungen(d);
-    cbSofort->setChecked(e.sofort);
-    cbOriginal->setChecked(e.original);
-    RGfor->button(e.struktur)->setChecked(true);
+    ergebnisLeiste_->setSofort(e.sofort);
+    systemBox_->cbOriginal->setChecked(e.original);
+    strukturBox_->setQuelle(e.struktur);
     RGforClick();
-    EEAnz->setText(qs(e.anzahl));
+    generatorBox_->EEAnz->setText(qs(e.anzahl));
     const FensterPosition pos =
         d ? d->position(objectName().toStdString()) : positionStandard(objectName().toStdString());
     move(pos.links, pos.oben);
@@ -44,25 +48,23 @@ void TFMain::beimStart() {
 }
 
 void TFMain::closeEvent(QCloseEvent* ereignis) {
-    if (lauf_.NeuErg &&
-        dialoge_.frageJaNein(this, qs(std::string(FrageErgebnisseSpeichern))) == Dialoge::Ja) {
-        ausfuehren([this] { BSaveSpTagClick(); });
-        // The results the user wants kept could not be written (the error
-        // was shown): the window stays, so they are not lost. "Nein" at the
-        // next close lets it go.
-        if (lauf_.NeuErg) {
-            ereignis->ignore();
-            return;
-        }
+    // "Abbrechen" keeps the window; so do results the user wants kept that
+    // could not be written (the error was shown). "Nein" lets it go.
+    if (!ergebnisseSichern()) {
+        ereignis->ignore();
+        return;
     }
+    // a worker still making rows is stopped; its rows would go nowhere
+    arbeitBeenden();
     ausfuehren([this] { einstellungenSchreiben(); });
     andereFensterSchliessen();
     ereignis->accept();
 }
 
 void TFMain::einstellungenSchreiben() {
-    const MainEinstellungen e{EEAnz->text().toStdString(), cbOriginal->isChecked(),
-                              strukturQuelle(), cbSofort->isChecked()};
+    const MainEinstellungen e{generatorBox_->EEAnz->text().toStdString(),
+                              systemBox_->cbOriginal->isChecked(), strukturQuelle(),
+                              ergebnisLeiste_->sofort()};
     optionenAendern([&](OptionenDatei& d) { mainEinstellungenSchreiben(d, e); });
 }
 

@@ -1,6 +1,8 @@
 #include "app/main/TFrfrSlide.h"
 
 #include "app/common/Farbe.h"
+#include "app/common/Text.h"
+#include "display/SpieltagAnzeige.h"
 #include "generate/SliderRegeln.h"
 #include "model/Slider.h"
 
@@ -96,6 +98,35 @@ void TFrfrSlide::paarungSetzen(const QString& text) {
         schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
     PPaarung->setFont(schrift);
     PPaarung->setText(text);
+}
+
+namespace {
+
+// Every look sets colours, size and weight; without one the panel gets its
+// own look back, so nothing of an earlier matchday stays on it.
+void zeitZeigen(QLabel* PZeit, const ZeitAnzeige& z) {
+    PZeit->setText(qs(z.text));
+    if (!z.stil) {
+        PZeit->setPalette(QPalette());
+        PZeit->setFont(QFont());
+        return;
+    }
+    faerben(PZeit, z.stil->hintergrund, z.stil->schrift);
+    QFont f = PZeit->font();
+    f.setPointSize(z.stil->punkt);
+    f.setBold(z.stil->fett);
+    PZeit->setFont(f);
+}
+
+} // namespace
+
+void TFrfrSlide::spielZeigen(const SpielAnzeige& a) {
+    paarungSetzen(qs(a.paarung));
+    for (int k = 1; k <= 3; ++k) {
+        PQ[k]->setText(qs(a.tendenz[k].text));
+        faerben(PQ[k], a.tendenz[k].hintergrund, a.tendenz[k].schrift);
+    }
+    zeitZeigen(PZeit, a.zeit);
 }
 
 } // namespace ombrelo

@@ -16,6 +16,7 @@ class QSlider;
 namespace ombrelo {
 
 class SliderModell;
+struct SpielAnzeige;
 
 class TFrfrSlide : public QFrame {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
     void farbenZeigen();
     // The pairing text, in a smaller font when long club names would not fit.
     void paarungSetzen(const QString& text);
+    // What a loaded matchday says of this game: pairing, tendencies, kick-off.
+    void spielZeigen(const SpielAnzeige& a);
 
     QLabel* PNr;
     QLabel* PZeit;

@@ -32,7 +32,7 @@ QToolButton* kamera(const char* name, const char* tipp) {
 TFZeigen* abbildAnbringen(TFMain& fmain, Dialoge& dialoge) {
     auto* FZeigen = new TFZeigen(dialoge, &fmain);
     Lauf& lauf = fmain.lauf();
-    FZeigen->beiStruktur = [&lauf](const Struktur& s) { lauf.lagen[LageAbbild] = s; };
+    FZeigen->beiStruktur = [&lauf](const Struktur& s) { lauf.lageSetzen(LageAbbild, s); };
 
     // "Abbild des Tipps" on the tool bar
     if (auto* leiste = fmain.findChild<QToolBar*>(QStringLiteral("ToolBar1"))) {

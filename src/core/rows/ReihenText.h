@@ -5,6 +5,7 @@
 #include "model/Tippreihe.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,9 @@ void reihenAnhaengen(std::string& aus, const std::vector<Tippreihe>& reihen, std
                      std::size_t bis, char trenner);
 
 std::string reihenAlsText(const std::vector<Tippreihe>& reihen);
+// Rows given as cell sets, the signs joined by trenner ("," for the text
+// file and the clipboard, ";" for CSV), CR LF after every line. A set that is
+// no row (not one cell per game) gives an empty line.
+std::string mengenAlsText(std::span<const TErg> reihen, char trenner);
 
 } // namespace ombrelo

@@ -1,0 +1,32 @@
+#pragma once
+// "Slider als Basis des Tipps": the wanted row count and "Tippreihen
+// generieren". The count field takes digits only; Enter asks to generate.
+
+#include <QGroupBox>
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+namespace ombrelo {
+
+class GeneratorBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit GeneratorBox(QWidget* eltern = nullptr);
+
+    QLineEdit* EEAnz;
+    QPushButton* BGenerier;
+
+Q_SIGNALS:
+    // the button was clicked or Enter pressed in the count
+    void generieren();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    bool EEAnzKeyPress(QKeyEvent* taste);
+};
+
+} // namespace ombrelo

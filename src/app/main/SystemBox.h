@@ -1,0 +1,29 @@
+#pragma once
+// "Systeme": the full system and the matching VEW system, with their
+// captions following the sliders' structure, and "Originalabwicklung".
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace ombrelo {
+
+struct SliderStruktur;
+
+class SystemBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit SystemBox(QWidget* eltern = nullptr);
+
+    // captions, the matching system in the list, and whether one matches
+    void zeigen(const SliderStruktur& s);
+
+    QPushButton* BVoll;
+    QCheckBox* cbOriginal;
+    QPushButton* BVEW;
+    QComboBox* comboVEW;
+};
+
+} // namespace ombrelo

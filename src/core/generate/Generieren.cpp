@@ -1,0 +1,52 @@
+#include "generate/Generieren.h"
+
+namespace ombrelo {
+
+GenerierErgebnis VollsystemGenerieren(const TSlider& werte, bool original, Zufall& zufall,
+                                      const Steuerung& steuerung) {
+    GenerierErgebnis e;
+    // a game without any sign would give no rows at all
+    e.fehler = generatorFehler(werte, 1);
+    if (!e.fehler.empty()) return e;
+    const SystemStruktur s = StrukturAufnehmen(werte, original, zufall);
+    steuerung.melden(10);
+    if (steuerung.gestoppt()) {
+        e.gestoppt = true;
+        return e;
+    }
+    e.reihen = VollsystemEntwickeln(s, e.alle13er);
+    // a small system leaves the last large one alone; only a large one is handed on
+    if (!e.reihen.empty()) e.alle13er.clear();
+    e.vollN = s.N;
+    steuerung.melden(100);
+    return e;
+}
+
+GenerierErgebnis Generieren(const GenerierAuftrag& auftrag, Zufall& zufall,
+                            const Steuerung& steuerung) {
+    GenerierErgebnis e;
+    e.fehler = generatorFehler(auftrag.werte, auftrag.anzahl);
+    if (!e.fehler.empty()) return e;
+    const GeneratorPlan plan = generatorPlanen(auftrag.werte, auftrag.anzahl);
+    e.lage = plan.lage;
+    if (plan.uebergabe != Uebergabe::Keine) {
+        GenerierErgebnis voll =
+            VollsystemGenerieren(auftrag.werte, auftrag.original, zufall, steuerung);
+        voll.lage = plan.lage;
+        voll.uebergabe = plan.uebergabe;
+        return voll;
+    }
+    e.warnung = plan.warnung;
+    steuerung.melden(5);
+    if (steuerung.gestoppt()) {
+        e.gestoppt = true;
+        return e;
+    }
+    GeneratorLauf lauf = generatorAusfuehren(plan, zufall);
+    e.trickser = trickserMeldung(lauf.doppanz);
+    e.reihen = std::move(lauf.reihen);
+    steuerung.melden(100);
+    return e;
+}
+
+} // namespace ombrelo

@@ -1,0 +1,67 @@
+#pragma once
+// "Tippreihen generieren" as one use case: the slider values and the wanted
+// count in, the rows and every message out, in the order the window shows
+// them. The window (on a worker thread for large counts) and the command
+// line call the same function.
+
+#include "generate/Generator.h"
+#include "generate/Vollsystem.h"
+#include "model/Slider.h"
+#include "model/Struktur.h"
+#include "model/TErg.h"
+#include "model/Tippreihe.h"
+#include "model/Zufall.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ombrelo {
+
+// How a caller follows and stops long work. Both are optional; the stop flag
+// is read between the steps.
+struct Steuerung {
+    const std::atomic<bool>* stop = nullptr;
+    // done so far, in percent
+    std::function<void(int)> fortschritt;
+
+    bool gestoppt() const { return stop && stop->load(); }
+    void melden(int prozent) const {
+        if (fortschritt) fortschritt(prozent);
+    }
+};
+
+struct GenerierAuftrag {
+    TSlider werte{};
+    int anzahl = 0;
+    // "Originalabwicklung" for a hand-over to the full system
+    bool original = false;
+};
+
+struct GenerierErgebnis {
+    // a refusal; nothing else is set
+    std::string fehler;
+    bool gestoppt = false;
+    // the sliders' structure as the generator saw it (layer 3)
+    Struktur lage;
+    // handed over to the full system: its rows (in the table's range) or
+    // its cell sets (too many for the table), its size, and the note after it
+    Uebergabe uebergabe = Uebergabe::Keine;
+    std::vector<TErg> alle13er;
+    std::uint32_t vollN = 0;
+    // information before the rows, the rows, information after them
+    std::string warnung;
+    std::vector<Tippreihe> reihen;
+    std::string trickser;
+};
+
+GenerierErgebnis Generieren(const GenerierAuftrag& auftrag, Zufall& zufall,
+                            const Steuerung& steuerung = {});
+
+// The full system of the sliders: a game without any sign is refused (fehler).
+GenerierErgebnis VollsystemGenerieren(const TSlider& werte, bool original, Zufall& zufall,
+                                      const Steuerung& steuerung = {});
+
+} // namespace ombrelo
