@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void sliderBereicheMitSpieltag();
     void schliessenVersteckt();
     void hauptfensterUebergabe();
+    void fusionUebergabe();
 
 private:
     template <typename T> T* kind(const QString& name) const {
@@ -477,6 +479,23 @@ void TestFilter::hauptfensterUebergabe() {
     QVERIFY(f->findChild<QLabel*>("Pzuviel")->isVisible());
     QCOMPARE(f->findChild<QLabel*>("LReihen")->text(), "1.594.323");
     QCOMPARE(f->findChild<QLabel*>("LDatei")->text(), "Reihen im Speicher");
+}
+
+// The merge workbench hands its middle rows to the filter, whose file label
+// is emptied: the rows come from no file.
+void TestFilter::fusionUebergabe() {
+    TestDialoge d;
+    TFMain fmain(d);
+    fmain.show();
+    TFFilter* f = fmain.filterFenster();
+    auto* wb = fmain.findChild<QWidget*>("FTippverw");
+    QVERIFY(f && wb);
+    wb->findChild<QPlainTextEdit*>("M3")->setPlainText("1 0 2 1 0 2 1 0 2 1 0 2 1\n2222222222222");
+    wb->findChild<QAbstractButton*>("BFilter2")->click();
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->g1Modell().rowCount(), 2);
+    QCOMPARE(f->findChild<QLabel*>("LDatei")->text(), QString());
+    QVERIFY(d.gefragt().isEmpty());
 }
 
 OMBRELO_TEST_MAIN(TestFilter)
