@@ -63,6 +63,7 @@ private Q_SLOTS:
     void filterBekommtDieReihen();
     void filterLehntZeileAb();
     void starterImHauptfenster();
+    void webseiteOhneAdresse();
 
 private:
     template <typename T> T* kind(const QString& name) const {
@@ -358,6 +359,15 @@ void TestTippverw::starterImHauptfenster() {
     QTest::mouseClick(haupt.findChild<QAbstractButton*>("BFusion"), Qt::LeftButton);
     QVERIFY(wb->isVisible());
     QCOMPARE(wb->findChild<QPlainTextEdit*>("M1")->toPlainText(), QString("bleibt"));
+}
+
+// Without an address set up, Image5 says what the filter's says.
+void TestTippverw::webseiteOhneAdresse() {
+    qunsetenv("OMBRELO_FILTER_WEBSEITE");
+    klick("Image5");
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    QCOMPARE(dialoge->gefragt()[0].text,
+             QString("Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."));
 }
 
 OMBRELO_TEST_MAIN(TestTippverw)

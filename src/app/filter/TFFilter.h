@@ -200,5 +200,8 @@ private:
 // file, else the environment variable OMBRELO_FILTER_WEBSEITE, else the help
 // page of the filter.
 QString filterWebseite();
+// Image5 of the filter and the merge workbench: opens that address in the
+// desktop's browser, else the message that a connection is needed.
+void webseiteZeigen(Dialoge& dialoge, QWidget* eltern);
 
 } // namespace ombrelo

@@ -189,11 +189,15 @@ void TFFilter::BCopy2Click() {
     QGuiApplication::clipboard()->setText(qs(text));
 }
 
-void TFFilter::Image5Click() {
+void webseiteZeigen(Dialoge& dialoge, QWidget* eltern) {
     const QString adresse = filterWebseite();
     if (adresse.isEmpty() || !QDesktopServices::openUrl(QUrl(adresse)))
-        dialoge_.information(this, QStringLiteral("Für den Aufruf der Seite muss eine Verbindung "
-                                                  "zum Internet bestehen."));
+        dialoge.information(eltern, QStringLiteral("Für den Aufruf der Seite muss eine Verbindung "
+                                                   "zum Internet bestehen."));
+}
+
+void TFFilter::Image5Click() {
+    webseiteZeigen(dialoge_, this);
 }
 
 } // namespace ombrelo

@@ -1,5 +1,8 @@
 #include "app/rows/TFTippverw.h"
 
+#include "app/common/Bildchen.h"
+#include "app/filter/TFFilter.h"
+
 #include "app/common/Befehl.h"
 #include "app/common/DateiZugriff.h"
 #include "app/common/Dialoge.h"
@@ -22,6 +25,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ombrelo {
@@ -137,6 +141,12 @@ TFTippverw::TFTippverw(Dialoge& dialoge, QWidget* eltern)
     auto* unten = new QHBoxLayout;
     unten->addWidget(BPosition);
     unten->addWidget(BHilfe);
+    auto* Image5 = new QToolButton;
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->setIcon(infoSymbol());
+    Image5->setAutoRaise(true);
+    Image5->setToolTip(QStringLiteral("Zur Webseite"));
+    unten->addWidget(Image5);
     unten->addStretch(1);
     unten->addWidget(BClose);
 
@@ -154,6 +164,7 @@ TFTippverw::TFTippverw(Dialoge& dialoge, QWidget* eltern)
             [this] { befehl(this, dialoge_, [this] { SavePosition(Name, x(), y()); }); });
     connect(BHilfe, &QPushButton::clicked, this, [] { hilfeZeigen(Hilfe::Fusion); });
     connect(BClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(Image5, &QToolButton::clicked, this, [this] { webseiteZeigen(dialoge_, this); });
 }
 
 QWidget* TFTippverw::spalteBauen(Seite& s, int nummer) {
