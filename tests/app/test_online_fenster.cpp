@@ -137,9 +137,14 @@ void TestOnlineFenster::abrufLaedtInsHauptfenster() {
     QTRY_VERIFY_WITH_TIMEOUT(!f->Timer2->isActive(), 7000);
     QCOMPARE(f->bild(), 0);
     QVERIFY(!f->Image1->isHidden());
-    // the menu brings the same window back
+    // the menu brings the same window back, and so does the tool-bar button
     f->close();
     QCOMPARE(spTagStarten(*fmain, *dialoge), f);
+    f->close();
+    QTest::mouseClick(fmain->findChild<QAbstractButton*>("BFSpTagVerw"), Qt::LeftButton);
+    QVERIFY(f->isVisible());
+    QTest::mouseClick(fmain->findChild<QAbstractButton*>("bsSkinSpeedButton2"), Qt::LeftButton);
+    QVERIFY(fmain->findChild<TFUpdate*>()->isVisible());
 }
 
 void TestOnlineFenster::ohneSofortNurGespeichert() {

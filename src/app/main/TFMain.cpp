@@ -1,4 +1,5 @@
 #include "app/main/TFMain.h"
+#include "app/online/OnlineStarten.h"
 #include "app/picture/AbbildStart.h"
 #include "app/rows/TippverwStart.h"
 
@@ -90,6 +91,7 @@ TFMain::TFMain(Dialoge& dialoge, QWidget* eltern) : QMainWindow(eltern), dialoge
     menueBauen();
     tippverwAnlegen(*this, dialoge_);
     abbildAnbringen(*this, dialoge_);
+    onlineKnoepfeAnbringen(*this, dialoge_);
 }
 
 TFMain::~TFMain() {

@@ -160,7 +160,7 @@ void TFMain::menueBauen() {
     spieltag
         ->addAction(QStringLiteral("Spieltag &herunterladen..."), this,
                     [this] { ausfuehren([this] { spTagStarten(*this, dialoge_); }); })
-        ->setObjectName(QStringLiteral("BFSpTagVerw"));
+        ->setObjectName(QStringLiteral("MSpieltagHerunterladen"));
 
     QMenu* reihen = menue(leiste, "&Tippreihen", "MTippreihen");
     punkt(reihen, "Tippreihen &generieren", &TFMain::BGenerierClick, generatorBox_->BGenerier);
@@ -223,7 +223,7 @@ void TFMain::menueBauen() {
     hilfe
         ->addAction(QStringLiteral("Gibt es &Neues?..."), this,
                     [this] { ausfuehren([this] { updateStarten(*this, dialoge_); }); })
-        ->setObjectName(QStringLiteral("bsSkinSpeedButton2"));
+        ->setObjectName(QStringLiteral("MNeuigkeiten"));
     punkt(hilfe, "In&fo...", &TFMain::bsSkinSpeedButton5Click, bsSkinSpeedButton5);
 
     for (QMenu* m : {datei, spieltag, reihen, slider, fenster, hilfe})

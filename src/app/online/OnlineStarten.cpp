@@ -5,6 +5,9 @@
 #include "app/online/TFUpdate.h"
 #include "app/online/TFspTag.h"
 
+#include <QToolBar>
+#include <QToolButton>
+
 namespace ombrelo {
 
 TFspTag* spTagAnlegen(TFMain& fmain, Dialoge& dialoge) {
@@ -32,4 +35,21 @@ TFUpdate* updateStarten(TFMain& fmain, Dialoge& dialoge) {
     });
 }
 
+void onlineKnoepfeAnbringen(TFMain& fmain, Dialoge& dialoge) {
+    auto* leiste = fmain.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    if (!leiste) return;
+    const auto knopf = [&](const char* name, const QString& text, auto starten) {
+        auto* k = new QToolButton;
+        k->setObjectName(QString::fromLatin1(name));
+        k->setText(text);
+        k->setToolTip(text);
+        k->setAutoRaise(true);
+        QObject::connect(k, &QToolButton::clicked, &fmain,
+                         [&fmain, &dialoge, starten] { starten(fmain, dialoge); });
+        leiste->addWidget(k);
+    };
+    leiste->addSeparator();
+    knopf("BFSpTagVerw", QStringLiteral("Spieltag- Download..."), &spTagStarten);
+    knopf("bsSkinSpeedButton2", QStringLiteral("Gibt es Neues?..."), &updateStarten);
+}
 } // namespace ombrelo

@@ -15,5 +15,8 @@ TFspTag* spTagAnlegen(TFMain& fmain, Dialoge& dialoge);
 TFspTag* spTagStarten(TFMain& fmain, Dialoge& dialoge);
 // "Gibt es Neues?...": shows FUpdate, created on first use
 TFUpdate* updateStarten(TFMain& fmain, Dialoge& dialoge);
+// the buttons "Spieltag- Download..." (BFSpTagVerw) and "Gibt es Neues?..."
+// (bsSkinSpeedButton2) on the main window's tool bar
+void onlineKnoepfeAnbringen(TFMain& fmain, Dialoge& dialoge);
 
 } // namespace ombrelo
