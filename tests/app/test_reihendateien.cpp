@@ -360,6 +360,7 @@ void TestReihendateien::beimStart() {
 void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
     generieren("72");
     klick("BVoll");
+    QTRY_VERIFY_WITH_TIMEOUT(kind<QPushButton>("BVoll")->isEnabled(), 60000);
     QVERIFY(kind<QLabel>("Pzuviel")->isVisible());
     QVERIFY(fmain->lauf().imSpeicher());
     QCOMPARE(fmain->lauf().reihenAnzahl(), 1594323);

@@ -12,6 +12,7 @@
 #include "app/main/ReihenPanel.h"
 #include "app/main/SystemBox.h"
 #include "generate/Generieren.h"
+#include "generate/SliderRegeln.h"
 #include "generate/Vollsystem.h"
 #include "model/Zelltext.h"
 
@@ -76,17 +77,24 @@ std::optional<SystemStruktur> TFMain::systemStrukturAufnehmen() {
 }
 
 void TFMain::BVollClick() {
-    GenerierErgebnis e;
-    {
-        WarteCursor warten;
-        e = VollsystemGenerieren(lauf_.sliderWerte(), systemBox_->cbOriginal->isChecked(),
-                                 lauf_.zufall);
-    }
-    if (!e.fehler.empty()) {
-        dialoge_.fehler(this, qs(e.fehler));
-        return;
-    }
-    vollsystemAnwenden(std::move(e));
+    const TSlider werte = lauf_.sliderWerte();
+    const bool original = systemBox_->cbOriginal->isChecked();
+    // A system too large for the table takes seconds: off the GUI thread.
+    // A refusal comes at once.
+    const bool lang =
+        generatorFehler(werte, 1).empty() && MehrwegeSlider(werte).N >= TabellenGrenze;
+    imHintergrund(
+        lang,
+        [werte, original](Zufall& zufall, const Steuerung& s) {
+            return VollsystemGenerieren(werte, original, zufall, s);
+        },
+        [this](GenerierErgebnis e) {
+            if (!e.fehler.empty()) {
+                dialoge_.fehler(this, qs(e.fehler));
+                return;
+            }
+            vollsystemAnwenden(std::move(e));
+        });
 }
 
 void TFMain::vollsystemAnwenden(GenerierErgebnis e) {
