@@ -374,12 +374,23 @@ void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
     QVERIFY(QFontMetrics(fett).horizontalAdvance("531441") <= gitter->columnWidth(1) - 8);
     QCOMPARE(struktur(), "0 0 13");
 
+    // written off the GUI thread; the label shows the count again afterwards
+    auto fertig = [&] {
+        QVERIFY(QGuiApplication::overrideCursor());
+        QTRY_VERIFY_WITH_TIMEOUT(kind<QPushButton>("BVoll")->isEnabled(), 60000);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(text("LReihen"), "1594323");
+    };
     const std::size_t zeile = 13 * 2 + 1; // 13 signs, 12 separators, CR LF
     for (const char* knopf : {"BSave", "BSave2"}) {
         const bool csv = QByteArray(knopf) == "BSave2";
-        const QString pfad = scheinPfad() + (csv ? "alle.csv" : "alle.txt");
+        const QString datei = csv ? "alle.csv" : "alle.txt";
+        const QString pfad = scheinPfad() + datei;
         dialoge->setNextFileName(pfad);
         klick(knopf);
+        QVERIFY(!QFile::exists(pfad));
+        fertig();
+        QCOMPARE(text("LDatei"), datei);
         const QByteArray b = lesen(pfad);
         QCOMPARE(std::size_t(b.size()), 1594323 * zeile);
         const QByteArray erste =
@@ -392,7 +403,16 @@ void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
                  csv ? "2;2;2;2;2;2;2;2;2;2;2;2;2\r\n" : "2,2,2,2,2,2,2,2,2,2,2,2,2\r\n");
     }
     klick("BCopy2");
+    fertig();
     QCOMPARE(std::size_t(QGuiApplication::clipboard()->text().size()), 1594323 * zeile);
+
+    // a write that fails is reported, not taken for a save
+    dialoge->vergessen();
+    dialoge->setNextFileName(scheinPfad() + "fehlt/alle.txt");
+    klick("BSave");
+    fertig();
+    QCOMPARE(dialoge->gefragt().constLast().symbol, Dialoge::Symbol::Fehler);
+    QCOMPARE(text("LDatei"), "alle.csv");
 
     // results for every game, none finished: one row has all 13 right, and
     // every row can still reach rank I
