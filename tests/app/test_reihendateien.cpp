@@ -81,6 +81,7 @@ private Q_SLOTS:
     void speichernByteGenau_data();
     void speichernByteGenau();
     void vollsystemImSpeicherIstDieReihenmenge();
+    void siebenstelligeNummernGanz();
     void leereTabelleVorDemDialog_data();
     void leereTabelleVorDemDialog();
     void schreibfehler();
@@ -355,6 +356,29 @@ void TestReihendateien::beimStart() {
 }
 
 // While the full system of 1,594,323 rows is held in memory it is the
+// A saved full system read back holds a million rows and more in the table:
+// the number column widens for seven digits and narrows again.
+void TestReihendateien::siebenstelligeNummernGanz() {
+    auto* g1 = kind<QTableView>("G1");
+    const int ueblich = g1->columnWidth(0);
+    const QString pfad = scheinPfad() + "million.txt";
+    QByteArray inhalt;
+    for (int r = 0; r < 1000000; ++r)
+        inhalt += "1,0,2,1,0,2,1,0,2,1,0,2,1\r\n";
+    schreiben(pfad, inhalt);
+    dialoge->setNextFileName(pfad);
+    klick("BOpen1");
+    QCOMPARE(fmain->g1Modell().rowCount(), 1000000);
+    const QString letzte = fmain->g1Modell().index(999999, 0).data().toString();
+    QCOMPARE(letzte, "1000000");
+    // the cell's text with the view's margins still fits
+    QVERIFY2(g1->fontMetrics().horizontalAdvance(letzte) + 8 <= g1->columnWidth(0),
+             qPrintable(QString::number(g1->columnWidth(0))));
+
+    generieren("72");
+    QCOMPARE(g1->columnWidth(0), ueblich);
+}
+
 // current row set: saving, CSV, the clipboard, the sign counts and the
 // evaluation describe it, not the 72 rows left under the note.
 void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
