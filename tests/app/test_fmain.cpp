@@ -12,6 +12,7 @@
 #include "generate/Generieren.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -493,7 +494,13 @@ void TestFMain::vollsystemImSpeicher() {
     QVERIFY(!kind<QPushButton>("BGenerier")->isEnabled());
     QVERIFY(QApplication::overrideCursor());
     QVERIFY(!fmain->lauf().imSpeicher());
+    // nor can the menu start it again
+    QAction* punkt = nullptr;
+    for (QAction* a : fmain->findChildren<QAction*>())
+        if (a->text() == "Tippreihen als &Vollsystem generieren") punkt = a;
+    QVERIFY(punkt && !punkt->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(kind<QPushButton>("BVoll")->isEnabled(), 60000);
+    QVERIFY(punkt->isEnabled());
     QVERIFY(takte > 0);
     QVERIFY(!QApplication::overrideCursor());
 
