@@ -1,5 +1,8 @@
 #include "BildHilfe.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -73,6 +76,13 @@ int BildWerkzeug::ausfuehren(QList<std::function<void()>> schritte, int pauseMs)
 QSlider* track(const QWidget& fmain, int g, int j) {
     return fmain.findChild<QWidget*>(QStringLiteral("FrfrSlide%1").arg(g))
         ->findChild<QSlider*>(QStringLiteral("track%1").arg(j));
+}
+
+void vollsystem(const QWidget& fmain) {
+    auto* knopf = fmain.findChild<QAbstractButton*>(QStringLiteral("BVoll"));
+    knopf->click();
+    while (!knopf->isEnabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 } // namespace ombrelo

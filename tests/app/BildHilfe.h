@@ -55,4 +55,8 @@ private:
 // slider j (0 = "1", 1 = "0", 2 = "2") of game g's strip in the main window
 QSlider* track(const QWidget& fmain, int g, int j);
 
+// Clicks "BVoll" in the main window and waits until the full system is in:
+// a large one is made off the GUI thread.
+void vollsystem(const QWidget& fmain);
+
 } // namespace ombrelo

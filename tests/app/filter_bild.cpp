@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
          [&] { w.speichern(f, ordner.filePath("ffilter_gross.png")); },
          [&] {
              fmain.findChild<QAbstractButton*>(QStringLiteral("BDreiwege"))->click();
-             fmain.findChild<QAbstractButton*>(QStringLiteral("BVoll"))->click();
+             vollsystem(fmain);
              fmain.findChild<QAbstractButton*>(QStringLiteral("BFilter2"))->click();
              f->resize(f->width() - 200, 730);
              f->findChild<QAbstractButton*>(QStringLiteral("BFilter2"))->click();

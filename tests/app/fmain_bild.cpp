@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "generiert in %lld ms\n", static_cast<long long>(uhr.elapsed()));
     if (wahl == "voll") {
         fmain.findChild<QPushButton*>("BDreiwege")->click();
-        fmain.findChild<QPushButton*>("BVoll")->click();
+        vollsystem(fmain);
     }
 
     const QString datei = QString::fromLocal8Bit(argv[1]);

@@ -475,6 +475,8 @@ void TestFilter::hauptfensterUebergabe() {
     QVERIFY(!f->findChild<QLabel*>("Pzuviel")->isVisible());
 
     fmain.findChild<QAbstractButton*>("BVoll")->click(); // all sliders at 12: 1,594,323 rows
+    // made off the GUI thread
+    QTRY_VERIFY_WITH_TIMEOUT(fmain.findChild<QAbstractButton*>("BVoll")->isEnabled(), 60000);
     fmain.findChild<QAbstractButton*>("BFilter2")->click();
     QVERIFY(f->findChild<QLabel*>("Pzuviel")->isVisible());
     QCOMPARE(f->findChild<QLabel*>("LReihen")->text(), "1.594.323");

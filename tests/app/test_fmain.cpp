@@ -12,6 +12,7 @@
 #include "generate/Generieren.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -482,7 +483,27 @@ void TestFMain::vollsystemImSpeicher() {
     klick("BGenerier");
     const QString erste = reihe(0);
 
+    // made off the GUI thread: the click returns at once, the event loop
+    // keeps running, the commands wait
+    int takte = 0;
+    QTimer uhr;
+    connect(&uhr, &QTimer::timeout, [&] { ++takte; });
+    uhr.start(1);
     klick("BVoll");
+    QVERIFY(!kind<QPushButton>("BVoll")->isEnabled());
+    QVERIFY(!kind<QPushButton>("BGenerier")->isEnabled());
+    QVERIFY(QApplication::overrideCursor());
+    QVERIFY(!fmain->lauf().imSpeicher());
+    // nor can the menu start it again
+    QAction* punkt = nullptr;
+    for (QAction* a : fmain->findChildren<QAction*>())
+        if (a->text() == "Tippreihen als &Vollsystem generieren") punkt = a;
+    QVERIFY(punkt && !punkt->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(kind<QPushButton>("BVoll")->isEnabled(), 60000);
+    QVERIFY(punkt->isEnabled());
+    QVERIFY(takte > 0);
+    QVERIFY(!QApplication::overrideCursor());
+
     QVERIFY(dialoge->gefragt().isEmpty());
     QVERIFY(kind<QLabel>("Pzuviel")->isVisible());
     QCOMPARE(text("LReihen"), "1594323");

@@ -352,6 +352,14 @@ void TestHauptmenue::tastatur() {
     QCOMPARE(dialoge->gefragt().size(), 1);
     QCOMPARE(dialoge->gefragt()[0].titel, "Tippreihendatei öffnen");
     dialoge->vergessen();
+    // a shortcut does not run a command whose button is disabled
+    kind<QAbstractButton>("BOpen1")->setEnabled(false);
+    QTest::keyClick(fmain.get(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(dialoge->gefragt().isEmpty());
+    kind<QAbstractButton>("BOpen1")->setEnabled(true);
+    QTest::keyClick(fmain.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialoge->gefragt().size(), 1);
+    dialoge->vergessen();
 
     for (const char* knopf : {"bsSkinSpeedButton12", "bsSkinSpeedButton5"}) {
         const QString name = QByteArray(knopf) == "bsSkinSpeedButton12" ? "FKal" : "FInfo";

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void speichernByteGenau_data();
     void speichernByteGenau();
     void vollsystemImSpeicherIstDieReihenmenge();
+    void siebenstelligeNummernGanz();
     void leereTabelleVorDemDialog_data();
     void leereTabelleVorDemDialog();
     void schreibfehler();
@@ -355,11 +356,35 @@ void TestReihendateien::beimStart() {
 }
 
 // While the full system of 1,594,323 rows is held in memory it is the
+// A saved full system read back holds a million rows and more in the table:
+// the number column widens for seven digits and narrows again.
+void TestReihendateien::siebenstelligeNummernGanz() {
+    auto* g1 = kind<QTableView>("G1");
+    const int ueblich = g1->columnWidth(0);
+    const QString pfad = scheinPfad() + "million.txt";
+    QByteArray inhalt;
+    for (int r = 0; r < 1000000; ++r)
+        inhalt += "1,0,2,1,0,2,1,0,2,1,0,2,1\r\n";
+    schreiben(pfad, inhalt);
+    dialoge->setNextFileName(pfad);
+    klick("BOpen1");
+    QCOMPARE(fmain->g1Modell().rowCount(), 1000000);
+    const QString letzte = fmain->g1Modell().index(999999, 0).data().toString();
+    QCOMPARE(letzte, "1000000");
+    // the cell's text with the view's margins still fits
+    QVERIFY2(g1->fontMetrics().horizontalAdvance(letzte) + 8 <= g1->columnWidth(0),
+             qPrintable(QString::number(g1->columnWidth(0))));
+
+    generieren("72");
+    QCOMPARE(g1->columnWidth(0), ueblich);
+}
+
 // current row set: saving, CSV, the clipboard, the sign counts and the
 // evaluation describe it, not the 72 rows left under the note.
 void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
     generieren("72");
     klick("BVoll");
+    QTRY_VERIFY_WITH_TIMEOUT(kind<QPushButton>("BVoll")->isEnabled(), 60000);
     QVERIFY(kind<QLabel>("Pzuviel")->isVisible());
     QVERIFY(fmain->lauf().imSpeicher());
     QCOMPARE(fmain->lauf().reihenAnzahl(), 1594323);
@@ -373,12 +398,23 @@ void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
     QVERIFY(QFontMetrics(fett).horizontalAdvance("531441") <= gitter->columnWidth(1) - 8);
     QCOMPARE(struktur(), "0 0 13");
 
+    // written off the GUI thread; the label shows the count again afterwards
+    auto fertig = [&] {
+        QVERIFY(QGuiApplication::overrideCursor());
+        QTRY_VERIFY_WITH_TIMEOUT(kind<QPushButton>("BVoll")->isEnabled(), 60000);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(text("LReihen"), "1594323");
+    };
     const std::size_t zeile = 13 * 2 + 1; // 13 signs, 12 separators, CR LF
     for (const char* knopf : {"BSave", "BSave2"}) {
         const bool csv = QByteArray(knopf) == "BSave2";
-        const QString pfad = scheinPfad() + (csv ? "alle.csv" : "alle.txt");
+        const QString datei = csv ? "alle.csv" : "alle.txt";
+        const QString pfad = scheinPfad() + datei;
         dialoge->setNextFileName(pfad);
         klick(knopf);
+        QVERIFY(!QFile::exists(pfad));
+        fertig();
+        QCOMPARE(text("LDatei"), datei);
         const QByteArray b = lesen(pfad);
         QCOMPARE(std::size_t(b.size()), 1594323 * zeile);
         const QByteArray erste =
@@ -391,7 +427,16 @@ void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
                  csv ? "2;2;2;2;2;2;2;2;2;2;2;2;2\r\n" : "2,2,2,2,2,2,2,2,2,2,2,2,2\r\n");
     }
     klick("BCopy2");
+    fertig();
     QCOMPARE(std::size_t(QGuiApplication::clipboard()->text().size()), 1594323 * zeile);
+
+    // a write that fails is reported, not taken for a save
+    dialoge->vergessen();
+    dialoge->setNextFileName(scheinPfad() + "fehlt/alle.txt");
+    klick("BSave");
+    fertig();
+    QCOMPARE(dialoge->gefragt().constLast().symbol, Dialoge::Symbol::Fehler);
+    QCOMPARE(text("LDatei"), "alle.csv");
 
     // results for every game, none finished: one row has all 13 right, and
     // every row can still reach rank I

@@ -86,6 +86,10 @@ QWidget* ReihenPanel::tabelleBauen(ReihenModell* modell, const ZellstilDelegate:
     tabelleEinrichten(G1);
     G1->horizontalHeader()->setDefaultSectionSize(25);
     spaltenBreiten(G1, {40});
+    // a row file may hold up to 1,594,323 rows: their numbers are shown whole
+    connect(modell, &QAbstractItemModel::modelReset, this, &ReihenPanel::nummernBreite);
+    connect(modell, &QAbstractItemModel::rowsInserted, this, &ReihenPanel::nummernBreite);
+    connect(modell, &QAbstractItemModel::rowsRemoved, this, &ReihenPanel::nummernBreite);
     G1->setColumnWidth(ReihenTabelle::SpalteRi, 28);
     G1->setColumnWidth(ReihenTabelle::SpalteChance, 48);
     // wide enough for factors like "2.082,3": a cut-off number would mislead
@@ -156,6 +160,13 @@ QWidget* ReihenPanel::markierungBauen() {
     gruppe->setFixedHeight(zeilenHoehe());
     connect(RGMark, &QButtonGroup::idClicked, this, &ReihenPanel::markierungGewaehlt);
     return gruppe;
+}
+
+void ReihenPanel::nummernBreite() {
+    const int stellen = static_cast<int>(QString::number(G1->model()->rowCount()).size());
+    const int breite = G1->fontMetrics().horizontalAdvance(QString(stellen, QLatin1Char('8'))) + 10;
+    // the game columns give up the room; the usual numbers keep the usual width
+    G1->setColumnWidth(0, std::max(40, breite));
 }
 
 bool ReihenPanel::eventFilter(QObject* objekt, QEvent* ereignis) {

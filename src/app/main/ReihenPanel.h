@@ -54,6 +54,8 @@ protected:
 
 private:
     QWidget* tabelleBauen(ReihenModell* modell, const ZellstilDelegate::Quelle& farben);
+    // the number column as wide as the highest row number needs
+    void nummernBreite();
     QWidget* knoepfeBauen();
     QWidget* markierungBauen();
 

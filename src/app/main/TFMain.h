@@ -14,6 +14,7 @@
 
 #include <array>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -180,6 +181,11 @@ private:
     // that must not run twice are disabled meanwhile), and hands its result
     // to fertig on the GUI thread.
     void imHintergrund(bool lang, Arbeit arbeit, std::function<void(GenerierErgebnis)> fertig);
+    // Runs arbeit on a worker thread with a wait cursor, progress in the row
+    // label and those commands disabled; then fertig on the GUI thread with
+    // what arbeit threw. While a worker runs, the next one runs right here.
+    void hintergrund(std::function<void(const Steuerung&)> arbeit,
+                     std::function<void(std::exception_ptr)> fertig);
     // stops a running worker and waits for it
     void arbeitBeenden();
     void befehleSperren(bool gesperrt);
@@ -195,6 +201,12 @@ private:
     bool reihenDateiLaden(const QString& pfad);
     bool nichtsZuSpeichern();
     bool reihenDateiSchreiben(const QString& pfad, const std::string& bytes);
+    // Saving and CSV: the in-memory full system is written off the GUI thread.
+    void reihenSpeichern(const QString& pfad, Lauf::Format format);
+    // The in-memory full system as text, made off the GUI thread from a copy
+    // of its cell sets; dann gets it on the GUI thread. Empty when stopped.
+    void mengenTextImHintergrund(char trenner, std::function<void(std::string&)> imArbeiter,
+                                 std::function<void(std::string&)> dann);
 
     // matchday, evaluation, slider files (TFMain_Spieltag.cpp,
     // TFMain_Auswertung.cpp, TFMain_Positionen.cpp, TFMain_Start.cpp)

@@ -12,6 +12,7 @@
 #include "app/main/ReihenPanel.h"
 #include "app/main/SystemBox.h"
 #include "generate/Generieren.h"
+#include "generate/SliderRegeln.h"
 #include "generate/Vollsystem.h"
 #include "model/Zelltext.h"
 
@@ -76,17 +77,24 @@ std::optional<SystemStruktur> TFMain::systemStrukturAufnehmen() {
 }
 
 void TFMain::BVollClick() {
-    GenerierErgebnis e;
-    {
-        WarteCursor warten;
-        e = VollsystemGenerieren(lauf_.sliderWerte(), systemBox_->cbOriginal->isChecked(),
-                                 lauf_.zufall);
-    }
-    if (!e.fehler.empty()) {
-        dialoge_.fehler(this, qs(e.fehler));
-        return;
-    }
-    vollsystemAnwenden(std::move(e));
+    const TSlider werte = lauf_.sliderWerte();
+    const bool original = systemBox_->cbOriginal->isChecked();
+    // A system too large for the table takes seconds: off the GUI thread.
+    // A refusal comes at once.
+    const bool lang =
+        generatorFehler(werte, 1).empty() && MehrwegeSlider(werte).N >= TabellenGrenze;
+    imHintergrund(
+        lang,
+        [werte, original](Zufall& zufall, const Steuerung& s) {
+            return VollsystemGenerieren(werte, original, zufall, s);
+        },
+        [this](GenerierErgebnis e) {
+            if (!e.fehler.empty()) {
+                dialoge_.fehler(this, qs(e.fehler));
+                return;
+            }
+            vollsystemAnwenden(std::move(e));
+        });
 }
 
 void TFMain::vollsystemAnwenden(GenerierErgebnis e) {
@@ -95,7 +103,7 @@ void TFMain::vollsystemAnwenden(GenerierErgebnis e) {
 }
 
 void TFMain::imHintergrund(bool lang, Arbeit arbeit, std::function<void(GenerierErgebnis)> fertig) {
-    if (!lang || arbeit_) {
+    if (!lang) {
         GenerierErgebnis e;
         {
             WarteCursor warten;
@@ -108,6 +116,31 @@ void TFMain::imHintergrund(bool lang, Arbeit arbeit, std::function<void(Generier
     // its state back afterwards: the rows are those the GUI thread would make.
     auto zufall = std::make_shared<Zufall>(lauf_.zufall);
     auto ergebnis = std::make_shared<GenerierErgebnis>();
+    hintergrund([=](const Steuerung& s) { *ergebnis = arbeit(*zufall, s); },
+                [=, this](std::exception_ptr fehler) {
+                    lauf_.zufall = *zufall;
+                    if (fehler) std::rethrow_exception(fehler);
+                    if (ergebnis->gestoppt) return;
+                    fertig(std::move(*ergebnis));
+                });
+}
+
+void TFMain::hintergrund(std::function<void(const Steuerung&)> arbeit,
+                         std::function<void(std::exception_ptr)> fertig) {
+    if (arbeit_) {
+        // one worker at a time: a second piece of work runs here
+        std::exception_ptr fehler;
+        {
+            WarteCursor warten;
+            try {
+                arbeit({});
+            } catch (...) {
+                fehler = std::current_exception();
+            }
+        }
+        fertig(fehler);
+        return;
+    }
     auto fehler = std::make_shared<std::exception_ptr>();
     stop_ = false;
     Steuerung steuerung{&stop_, [this](int prozent) {
@@ -117,7 +150,7 @@ void TFMain::imHintergrund(bool lang, Arbeit arbeit, std::function<void(Generier
                         }};
     arbeit_ = QThread::create([=] {
         try {
-            *ergebnis = arbeit(*zufall, steuerung);
+            arbeit(steuerung);
         } catch (...) {
             *fehler = std::current_exception();
         }
@@ -129,12 +162,8 @@ void TFMain::imHintergrund(bool lang, Arbeit arbeit, std::function<void(Generier
         arbeit_ = nullptr;
         QApplication::restoreOverrideCursor();
         befehleSperren(false);
-        lauf_.zufall = *zufall;
-        if (ergebnis->gestoppt) return;
-        ausfuehren([&] {
-            if (*fehler) std::rethrow_exception(*fehler);
-            fertig(std::move(*ergebnis));
-        });
+        reihen_->LReihen->setText(lauf_.reihenText()); // the progress is over
+        ausfuehren([&] { fertig(*fehler); });
     });
     arbeit_->start();
 }

@@ -28,6 +28,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -71,6 +72,26 @@ void auswahlPunkte(QMenu* m, QButtonGroup* gruppe, std::initializer_list<const c
         ++id;
     }
 }
+
+// Keeps an action enabled exactly while its button is, so that neither the
+// menu nor a shortcut runs a command whose button is disabled.
+class FolgtKnopf : public QObject {
+public:
+    FolgtKnopf(QAction* aktion, QAbstractButton* knopf) : QObject(aktion), aktion_(aktion) {
+        aktion->setEnabled(knopf->isEnabled());
+        knopf->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::EnabledChange)
+            aktion_->setEnabled(static_cast<QWidget*>(objekt)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction* aktion_;
+};
 
 } // namespace
 
@@ -135,8 +156,7 @@ void TFMain::menueBauen() {
         QAction* a = m->addAction(QString::fromUtf8(text));
         connect(a, &QAction::triggered, this,
                 [this, befehl] { ausfuehren([&] { (this->*befehl)(); }); });
-        if (knopf)
-            connect(m, &QMenu::aboutToShow, a, [a, knopf] { a->setEnabled(knopf->isEnabled()); });
+        if (knopf) new FolgtKnopf(a, knopf);
         return a;
     };
 

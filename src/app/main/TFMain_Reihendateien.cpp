@@ -12,6 +12,7 @@
 #include "app/common/Tabellen.h"
 #include "app/common/Text.h"
 #include "rows/ReihenDatei.h"
+#include "rows/ReihenText.h"
 #include "rows/Zwischenablage.h"
 
 #include <QClipboard>
@@ -20,7 +21,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <span>
 
 namespace ombrelo {
 namespace {
@@ -107,8 +111,7 @@ void TFMain::BSaveClick() {
         dialoge_.dateiSpeichern(this, QStringLiteral("Tippreihendatei speichern"), ScheinPfad(),
                                 QStringLiteral("Tippreihen (*.txt)"), QStringLiteral("txt"));
     if (pfad.isEmpty()) return;
-    if (reihenDateiSchreiben(pfad, lauf_.reihenAlsText(Lauf::Format::Text)))
-        lauf_.gespeichertAls(ohneOrdner(pfad));
+    reihenSpeichern(pfad, Lauf::Format::Text);
 }
 
 void TFMain::BSave2Click() {
@@ -117,8 +120,62 @@ void TFMain::BSave2Click() {
         dialoge_.dateiSpeichern(this, QStringLiteral("Als CSV-Datei speichern"), ScheinPfad(),
                                 QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv"));
     if (pfad.isEmpty()) return;
-    if (reihenDateiSchreiben(pfad, lauf_.reihenAlsText(Lauf::Format::Csv)))
-        lauf_.gespeichertAls(ohneOrdner(pfad));
+    reihenSpeichern(pfad, Lauf::Format::Csv);
+}
+
+void TFMain::reihenSpeichern(const QString& pfad, Lauf::Format format) {
+    if (!lauf_.imSpeicher()) {
+        if (reihenDateiSchreiben(pfad, lauf_.reihenAlsText(format)))
+            lauf_.gespeichertAls(ohneOrdner(pfad));
+        return;
+    }
+    auto fehler = std::make_shared<std::string>();
+    mengenTextImHintergrund(
+        format == Lauf::Format::Csv ? ';' : ',',
+        [pfad, fehler](std::string& text) {
+            // through QSaveFile: a failed save leaves an existing file whole
+            try {
+                dateiSicherSchreiben(pfad, QByteArray::fromStdString(text));
+            } catch (const DateiFehler& f) {
+                *fehler = f.what();
+            }
+        },
+        [=, this](std::string&) {
+            if (!fehler->empty()) {
+                dialoge_.fehler(this, qs(*fehler));
+                return;
+            }
+            lauf_.gespeichertAls(ohneOrdner(pfad));
+        });
+}
+
+// 1,594,323 rows are some 43 MB of text: made a block at a time, so that the
+// row label shows the progress and closing the window stops the work.
+void TFMain::mengenTextImHintergrund(char trenner, std::function<void(std::string&)> imArbeiter,
+                                     std::function<void(std::string&)> dann) {
+    // a copy: whatever the user does meanwhile cannot change what is written
+    auto mengen = std::make_shared<const std::vector<TErg>>(lauf_.alle13er());
+    auto text = std::make_shared<std::string>();
+    auto gestoppt = std::make_shared<bool>(false);
+    hintergrund(
+        [=](const Steuerung& s) {
+            constexpr std::size_t Block = 100000;
+            const std::span<const TErg> alle(*mengen);
+            text->reserve(alle.size() * 27);
+            for (std::size_t i = 0; i < alle.size(); i += Block) {
+                if (s.gestoppt()) {
+                    *gestoppt = true;
+                    return;
+                }
+                s.melden(static_cast<int>(i * 100 / alle.size()));
+                *text += mengenAlsText(alle.subspan(i, std::min(Block, alle.size() - i)), trenner);
+            }
+            if (imArbeiter) imArbeiter(*text);
+        },
+        [=](std::exception_ptr fehler) {
+            if (fehler) std::rethrow_exception(fehler);
+            if (!*gestoppt) dann(*text);
+        });
 }
 
 // Through QSaveFile: a failed save is reported and leaves an existing file whole.
@@ -134,6 +191,13 @@ bool TFMain::reihenDateiSchreiben(const QString& pfad, const std::string& bytes)
 }
 
 void TFMain::BCopy2Click() {
+    if (lauf_.imSpeicher()) {
+        mengenTextImHintergrund(',', {}, [](std::string& text) {
+            WarteCursor warten;
+            QGuiApplication::clipboard()->setText(qs(text));
+        });
+        return;
+    }
     WarteCursor warten;
     QGuiApplication::clipboard()->setText(qs(lauf_.reihenAlsText(Lauf::Format::Zwischenablage)));
 }
