@@ -14,7 +14,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -452,6 +454,14 @@ void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
     QCOMPARE(rang("GRi", 3), "312");
     QCOMPARE(rang("GRi", 4), "2288");
     QCOMPARE(rang("GCha", 1), "1594323");
+    // shown whole: the column is as wide as its bold text
+    {
+        auto* gcha = kind<QTableWidget>("GCha");
+        const QTableWidgetItem* zelle = gcha->item(0, 1);
+        QVERIFY(gcha->columnWidth(1) >
+                QFontMetrics(zelle->font()).horizontalAdvance(zelle->text()));
+        QVERIFY(gcha->width() >= gcha->horizontalHeader()->length());
+    }
     // the hidden table rows were not touched by the evaluation
     QCOMPARE(fmain->g1Modell().index(0, 14).data().toString(), "");
 

@@ -5,8 +5,11 @@
 #include "app/common/Text.h"
 #include "display/Zellfarben.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace ombrelo {
 
@@ -38,6 +41,15 @@ void RangPanel::zeigen(const std::array<std::string, 5>& richtige,
     for (std::size_t p = 1; p <= 4; ++p) {
         GRi->item(0, int(p))->setText(qs(richtige[p]));
         GCha->item(0, int(p))->setText(qs(chancen[p]));
+    }
+    // counts up to 1.594.323 are shown whole: a column grows with its text
+    for (QTableWidget* gitter : {GRi, GCha}) {
+        for (int c = 1; c <= 4; ++c) {
+            const QTableWidgetItem* zelle = gitter->item(0, c);
+            const int text = QFontMetrics(zelle->font()).horizontalAdvance(zelle->text());
+            gitter->setColumnWidth(c, std::max(36, text + 10));
+        }
+        gitter->setFixedSize(tabellenGroesse(gitter, 1, false));
     }
 }
 
