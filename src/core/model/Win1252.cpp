@@ -46,12 +46,18 @@ std::string utf8ZuWin1252(std::string_view u) {
             c = b & 0x07, laenge = 4;
         else
             c = 0xFFFD;
-        if (i + static_cast<std::size_t>(laenge) > u.size()) {
+        // A broken sequence gives one '?' and costs only its lead byte, so a
+        // line break or a sign after it is never swallowed.
+        bool heil = i + static_cast<std::size_t>(laenge) <= u.size();
+        for (int k = 1; heil && k < laenge; ++k) {
+            const auto f = static_cast<std::uint8_t>(u[i + static_cast<std::size_t>(k)]);
+            heil = (f & 0xC0) == 0x80;
+            c = (c << 6) | (f & 0x3F);
+        }
+        constexpr std::array<char32_t, 5> Mindestens = {0, 0, 0x80, 0x800, 0x10000};
+        if (!heil || (laenge > 1 && c < Mindestens[static_cast<std::size_t>(laenge)])) {
             c = 0xFFFD;
             laenge = 1;
-        } else {
-            for (int k = 1; k < laenge; ++k)
-                c = (c << 6) | (static_cast<std::uint8_t>(u[i + k]) & 0x3F);
         }
         i += static_cast<std::size_t>(laenge);
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {

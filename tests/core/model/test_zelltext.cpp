@@ -51,6 +51,24 @@ TEST(Win1252, RoundTripOfGermanAndSpecialCharacters) {
     EXPECT_EQ(utf8ZuWin1252("\xC3"), "?"); // cut-off sequence
 }
 
+TEST(Win1252, BrokenSequenceSwallowsNothing) {
+    struct Fall {
+        std::string_view utf8, bytes;
+    };
+    // clang-format off
+    for (const Fall& f : {
+             Fall{"1\xE0\r\n", "1?\r\n"},        // lead byte before the line break
+             Fall{"\xC3\r", "?\r"},               // was read as one letter
+             Fall{"\xF5\x80 1\n", "?? 1\n"},       // lead cut short, then a stray continuation byte
+             Fall{"\xF0\x9F\x98", "???"},          // four-byte lead, cut off
+             Fall{"\xC0\x80x", "??x"},             // overlong NUL
+             Fall{"\xE2\x82\xAC\xC3\xA4", "\x80\xE4"}, // well-formed stays
+         }) {
+        // clang-format on
+        EXPECT_EQ(utf8ZuWin1252(f.utf8), f.bytes) << f.utf8;
+    }
+}
+
 TEST(Explode, Pieces) {
     struct Fall {
         const char* sep;
