@@ -3,6 +3,7 @@
 // a data folder of its own per test, the window started as the program
 // starts it, and the controls by objectName.
 
+#include "FensterTestHilfe.h"
 #include "TestDialoge.h"
 
 #include "app/common/Einstellungen.h"
@@ -54,17 +55,6 @@ inline QColor farbe(Farbe f) {
 
 inline QString testdatei(const QString& name) {
     return QStringLiteral(OMBRELO_TESTDATA "/") + name;
-}
-
-inline QByteArray dateiInhalt(const QString& pfad) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-inline bool dateiAnlegen(const QString& pfad, const QByteArray& inhalt) {
-    QFile f(pfad);
-    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
 }
 
 class FMainTest : public QObject {

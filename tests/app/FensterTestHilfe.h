@@ -21,4 +21,9 @@ void alleFensterSchliessen();
 // a file with the content that its owner may run
 void ausfuehrbar(const QString& pfad, const QByteArray& inhalt);
 
+// the file's bytes; empty when it cannot be read
+QByteArray dateiInhalt(const QString& pfad);
+// creates or replaces the file; false when it cannot be written whole
+bool dateiAnlegen(const QString& pfad, const QByteArray& inhalt);
+
 } // namespace ombrelo

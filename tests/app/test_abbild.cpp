@@ -2,6 +2,7 @@
 // through their buttons: files come from the dialog seam, every case works
 // on a data folder of its own.
 
+#include "FensterTestHilfe.h"
 #include "TestAnwendung.h"
 #include "TestDialoge.h"
 
@@ -40,11 +41,6 @@ QString testdatei(const QString& name) {
 
 QColor qfarbe(Farbe f) {
     return QColor(int(f >> 16), int((f >> 8) & 0xFF), int(f & 0xFF));
-}
-
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Also records where each file dialog starts.
@@ -318,7 +314,7 @@ private Q_SLOTS:
         const QString kurz = daten->filePath(QStringLiteral("kurz.sptag"));
         QFile f(kurz);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(lesen(testdatei(QStringLiteral("gelost.sptag"))).left(1000));
+        f.write(dateiInhalt(testdatei(QStringLiteral("gelost.sptag"))).left(1000));
         f.close();
         dialoge->vergessen();
         reihen(leer);
@@ -426,7 +422,7 @@ private Q_SLOTS:
         QCOMPARE(dialoge->ordner.last(), ShotPfad() + QStringLiteral("abbild-zehn-reihen.txt.jpg"));
 
         const QString datei = ziel.filePath(QStringLiteral("Test.jpg"));
-        const JpegKopf kopf = jpegKopf(lesen(datei));
+        const JpegKopf kopf = jpegKopf(dateiInhalt(datei));
         QVERIFY(kopf.progressiv);
         QVERIFY(!kopf.baseline);
         QCOMPARE(kopf.bits, 8);
@@ -464,9 +460,9 @@ private Q_SLOTS:
         const QString datei = ziel.filePath(QStringLiteral("Test.jpg"));
         dialoge->setNextFileName(ziel.filePath(QStringLiteral("Test.png")));
         klick(&a, QStringLiteral("BSave"));
-        QCOMPARE(jpegKopf(lesen(datei)).ersterQuantWert, ersterQuantWert(36));
+        QCOMPARE(jpegKopf(dateiInhalt(datei)).ersterQuantWert, ersterQuantWert(36));
 
-        const QByteArray alt = lesen(datei);
+        const QByteArray alt = dateiInhalt(datei);
         regler->setValue(90);
         dialoge->vergessen();
         dialoge->setNextFileName(ziel.filePath(QStringLiteral("Test")));
@@ -474,12 +470,12 @@ private Q_SLOTS:
         klick(&a, QStringLiteral("BSave"));
         QCOMPARE(dialoge->gefragt().size(), 2);
         QVERIFY(dialoge->gefragt()[1].text.contains(QStringLiteral("Test.jpg")));
-        QCOMPARE(lesen(datei), alt);
+        QCOMPARE(dateiInhalt(datei), alt);
 
         dialoge->setNextFileName(ziel.filePath(QStringLiteral("Test")));
         dialoge->setNextAnswer(Dialoge::Ja);
         klick(&a, QStringLiteral("BSave"));
-        QCOMPARE(jpegKopf(lesen(datei)).ersterQuantWert, ersterQuantWert(90));
+        QCOMPARE(jpegKopf(dateiInhalt(datei)).ersterQuantWert, ersterQuantWert(90));
     }
 
     // A file that cannot be written: a message, the folder not stored; a

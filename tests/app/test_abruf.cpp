@@ -2,6 +2,7 @@
 // answers are stored, that a failure leaves an existing file whole, the
 // request's header, the messages of "Spieltag abrufen" and the update check.
 
+#include "FensterTestHilfe.h"
 #include "TestAnwendung.h"
 #include "TestServer.h"
 
@@ -19,11 +20,6 @@
 using namespace ombrelo;
 
 namespace {
-
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool schreiben(const QString& pfad, const QByteArray& inhalt) {
     QFile f(pfad);
@@ -88,7 +84,7 @@ void TestAbruf::antworten() {
     const Abruf::Ergebnis e = abruf.holenUndWarten(serverUrl(server->adresse(), Pfad), ziel());
     QCOMPARE(e.ausgang, gespeichert ? Abruf::Ausgang::Gespeichert : Abruf::Ausgang::KeineDaten);
     QCOMPARE(QFile::exists(ziel()), gespeichert);
-    if (gespeichert) QCOMPARE(lesen(ziel()), body);
+    if (gespeichert) QCOMPARE(dateiInhalt(ziel()), body);
 }
 
 void TestAbruf::zweiterAbrufScheitertDateiBleibt() {
@@ -100,14 +96,14 @@ void TestAbruf::zweiterAbrufScheitertDateiBleibt() {
         Abruf abruf;
         const auto e = abruf.holenUndWarten(serverUrl(server->adresse(), Pfad), ziel());
         QCOMPARE(e.ausgang, Abruf::Ausgang::KeineDaten);
-        QCOMPARE(lesen(ziel()), alt);
+        QCOMPARE(dateiInhalt(ziel()), alt);
     }
     // a server that is down
     server->beenden();
     Abruf abruf;
     QCOMPARE(abruf.holenUndWarten(serverUrl(server->adresse(), Pfad), ziel()).ausgang,
              Abruf::Ausgang::KeineDaten);
-    QCOMPARE(lesen(ziel()), alt);
+    QCOMPARE(dateiInhalt(ziel()), alt);
     // no temporary file is left behind in the data folder or beside the target
     QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{"ziel.sptag"});
 }
@@ -118,7 +114,7 @@ void TestAbruf::kopfUndZweiAbrufe() {
     QCOMPARE(abruf.holenUndWarten(serverUrl(server->adresse() + "/", Pfad), ziel()).ausgang,
              Abruf::Ausgang::Gespeichert);
     // the second answer is the one stored
-    QCOMPARE(lesen(ziel()), QByteArray("zweit"));
+    QCOMPARE(dateiInhalt(ziel()), QByteArray("zweit"));
     QCOMPARE(server->anfragen().size(), 2);
     for (const TestServer::Anfrage& a : server->anfragen()) {
         QCOMPARE(a.pfad, Pfad);

@@ -3,6 +3,7 @@
 // congruence test in its worker; results too large to show; saving, copying
 // and the parameter files; the main window's hand-over.
 
+#include "FensterTestHilfe.h"
 #include "TestAnwendung.h"
 #include "TestDialoge.h"
 
@@ -51,11 +52,6 @@ std::vector<TErg> vollsystem() {
     for (std::uint32_t c = 0; c < ReihenCodes; ++c)
         v.push_back(reiheZuErg(reiheAusCode(c)));
     return v;
-}
-
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
 } // namespace
@@ -217,8 +213,8 @@ void TestFilter::zeichenTestMitPanels() {
     klick("BSave");
     dialoge->setNextFileName(csv);
     klick("BSave2");
-    QCOMPARE(lesen(txt), QByteArray("1,1,1,1,1,0,0,0,0,2,2,2,2\r\n"));
-    QCOMPARE(lesen(csv), QByteArray("1;1;1;1;1;0;0;0;0;2;2;2;2\r\n"));
+    QCOMPARE(dateiInhalt(txt), QByteArray("1,1,1,1,1,0,0,0,0,2,2,2,2\r\n"));
+    QCOMPARE(dateiInhalt(csv), QByteArray("1;1;1;1;1;0;0;0;0;2;2;2;2\r\n"));
     QCOMPARE(text("LDatei3"), "ergebnis.csv");
     klick("BCopy2");
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), "1,1,1,1,1,0,0,0,0,2,2,2,2\r\n");
@@ -306,7 +302,7 @@ void TestFilter::zuVieleErgebnisreihen() {
     const QString pfad = ScheinPfad() + "gross.csv";
     dialoge->setNextFileName(pfad);
     klick("BSave2");
-    const QByteArray csv = lesen(pfad);
+    const QByteArray csv = dateiInhalt(pfad);
     QCOMPARE(csv.count('\n'), 1594322);
     QVERIFY(csv.startsWith("0;0;0;0;0;0;0;0;0;0;0;0;0\r\n"));
 
@@ -385,7 +381,7 @@ void TestFilter::parameterDateien() {
     dialoge->setNextFileName(pfad);
     klick("BFiltersave");
     QCOMPARE(text("LDatei2"), "meine.fil");
-    QCOMPARE(lesen(pfad).size(), 80);
+    QCOMPARE(dateiInhalt(pfad).size(), 80);
 
     filter->einstellungenSetzen(FilterEinstellungen{});
     dialoge->setNextFileName(pfad);

@@ -2,6 +2,7 @@
 // buttons: files come from the dialog seam, pasted text from the real
 // clipboard of the offscreen platform.
 
+#include "FensterTestHilfe.h"
 #include "TestAnwendung.h"
 #include "TestDialoge.h"
 
@@ -53,17 +54,6 @@ public:
         return TestDialoge::dateiSpeichern(e, titel, ordner, filter, endung);
     }
 };
-
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void schreiben(const QString& pfad, const QByteArray& bytes) {
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 } // namespace
 
@@ -225,7 +215,7 @@ void TestReihendateien::einlesen() {
     QString pfad = Daten + "/" + datei;
     if (!QFile::exists(pfad)) {
         pfad = scheinPfad() + datei;
-        schreiben(pfad, inhalt);
+        QVERIFY(dateiAnlegen(pfad, inhalt));
     }
     kind<QRadioButton>("RGforTippreihen")->click();
     generieren("72");
@@ -317,7 +307,7 @@ void TestReihendateien::unlesbar() {
     const QString pfad = scheinPfad() + art + ".txt";
     if (art == "ordner") QVERIFY(QDir().mkpath(pfad));
     if (art == "gesperrt") {
-        schreiben(pfad, "1,1,1,1,1,1,1,1,1,1,1,1,1\r\n");
+        QVERIFY(dateiAnlegen(pfad, "1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"));
         QVERIFY(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
     }
     generieren("72");
@@ -367,7 +357,7 @@ void TestReihendateien::siebenstelligeNummernGanz() {
     QByteArray inhalt;
     for (int r = 0; r < 1000000; ++r)
         inhalt += "1,0,2,1,0,2,1,0,2,1,0,2,1\r\n";
-    schreiben(pfad, inhalt);
+    QVERIFY(dateiAnlegen(pfad, inhalt));
     dialoge->setNextFileName(pfad);
     klick("BOpen1");
     QCOMPARE(fmain->g1Modell().rowCount(), 1000000);
@@ -417,7 +407,7 @@ void TestReihendateien::vollsystemImSpeicherIstDieReihenmenge() {
         QVERIFY(!QFile::exists(pfad));
         fertig();
         QCOMPARE(text("LDatei"), datei);
-        const QByteArray b = lesen(pfad);
+        const QByteArray b = dateiInhalt(pfad);
         QCOMPARE(std::size_t(b.size()), 1594323 * zeile);
         const QByteArray erste =
             csv ? "1;1;1;1;1;1;1;1;1;1;1;1;1\r\n" : "1,1,1,1,1,1,1,1,1,1,1,1,1\r\n";
@@ -484,7 +474,7 @@ void TestReihendateien::speichernByteGenau_data() {
                           << "neu.txt"
                           << "Tippreihendatei speichern"
                           << "Tippreihen (*.txt)"
-                          << "txt" << lesen(Daten + "/drei-reihen.txt");
+                          << "txt" << dateiInhalt(Daten + "/drei-reihen.txt");
     QTest::newRow("CSV") << "BSave2"
                          << "neu.csv"
                          << "Als CSV-Datei speichern"
@@ -505,7 +495,7 @@ void TestReihendateien::speichernByteGenau() {
 
     fmain->ReihenDateiBeimStart(Daten + "/drei-reihen.txt");
     const QString pfad = scheinPfad() + datei;
-    schreiben(pfad, "alter Inhalt"); // replaced whole
+    QVERIFY(dateiAnlegen(pfad, "alter Inhalt")); // replaced whole
     dialoge->setNextFileName(pfad);
     klick(knopf);
 
@@ -514,7 +504,7 @@ void TestReihendateien::speichernByteGenau() {
     QCOMPARE(dialoge->dateien[0].ordner, scheinPfad());
     QCOMPARE(dialoge->dateien[0].filter, filter);
     QCOMPARE(dialoge->dateien[0].endung, endung);
-    QCOMPARE(lesen(pfad), bytes);
+    QCOMPARE(dateiInhalt(pfad), bytes);
     QCOMPARE(text("LDatei"), datei);
     QCOMPARE(QDir(scheinPfad()).entryList(QDir::Files), QStringList{datei}); // no temporary left
 
@@ -638,8 +628,8 @@ void TestReihendateien::einfuegenUndSpeichern() {
     const QString pfad = scheinPfad() + "aus-der-ablage.txt";
     dialoge->setNextFileName(pfad);
     klick("BSave");
-    QCOMPARE(lesen(pfad), QByteArray("1,0,2,2,1,0,1,1,2,0,0,1,2\r\n"
-                                     "2,2,2,2,2,2,2,2,2,2,2,2,2\r\n"));
+    QCOMPARE(dateiInhalt(pfad), QByteArray("1,0,2,2,1,0,1,1,2,0,0,1,2\r\n"
+                                           "2,2,2,2,2,2,2,2,2,2,2,2,2\r\n"));
     QCOMPARE(text("LDatei"), "aus-der-ablage.txt");
 }
 
@@ -654,7 +644,7 @@ void TestReihendateien::kopieren() {
     fmain->ReihenDateiBeimStart(Daten + "/drei-reihen.txt");
     klick("BCopy2");
     QTRY_COMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromLatin1(lesen(Daten + "/drei-reihen.txt")));
+                 QString::fromLatin1(dateiInhalt(Daten + "/drei-reihen.txt")));
     QVERIFY(dialoge->gefragt().isEmpty());
 }
 

@@ -27,17 +27,6 @@ namespace {
 const QString TextFilter = "Tippreihen als Textdatei (*.txt)";
 const QString CsvFilter = "Tippreihen im CSV-Format (*.csv)";
 
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void schreiben(const QString& pfad, const QByteArray& bytes) {
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 } // namespace
 
 class TestTippverw : public QObject {
@@ -78,7 +67,7 @@ private:
     }
     QString datei(const QString& name, const QByteArray& bytes) {
         const QString pfad = QDir(ScheinPfad()).filePath(name);
-        schreiben(pfad, bytes);
+        [&] { QVERIFY(dateiAnlegen(pfad, bytes)); }();
         return pfad;
     }
     void einlesen(const QString& knopf, const QString& pfad) {
@@ -156,9 +145,9 @@ void TestTippverw::zweiDateienZusammenfuehrenUndCsvSpeichern() {
     dialoge->setNextFileName(ziel);
     dialoge->setNextFilter(CsvFilter);
     klick("BSave");
-    QCOMPARE(lesen(ziel), QByteArray("1;0;2;1;0;2;1;0;2;1;0;2;1\r\n"
-                                     "1;1;1;1;1;1;1;1;1;1;1;1;1\r\n"
-                                     "2;2;2;2;2;2;2;2;2;2;2;2;2\r\n"));
+    QCOMPARE(dateiInhalt(ziel), QByteArray("1;0;2;1;0;2;1;0;2;1;0;2;1\r\n"
+                                           "1;1;1;1;1;1;1;1;1;1;1;1;1\r\n"
+                                           "2;2;2;2;2;2;2;2;2;2;2;2;2\r\n"));
     QCOMPARE(text("LDatei3"), ziel);
     QCOMPARE(letzte().titel, QString("Tippreihen speichern"));
 }
@@ -276,7 +265,8 @@ void TestTippverw::speichernAlsText() {
     dialoge->setNextFileName(ziel);
     dialoge->setNextFilter(TextFilter);
     klick("BSave");
-    QCOMPARE(lesen(ziel), QByteArray("1,0,2,1,0,2,1,0,2,1,0,2,1\r\n2,2,2,2,2,2,2,2,2,2,2,2,2\r\n"));
+    QCOMPARE(dateiInhalt(ziel),
+             QByteArray("1,0,2,1,0,2,1,0,2,1,0,2,1\r\n2,2,2,2,2,2,2,2,2,2,2,2,2\r\n"));
     // the field shows its lines trimmed
     QCOMPARE(feld(3)->toPlainText(), QString("1021021021021\n2222222222222"));
     QCOMPARE(text("LZeilen3"), QString("2"));
