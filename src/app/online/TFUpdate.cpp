@@ -3,6 +3,7 @@
 #include "app/common/Befehl.h"
 #include "app/common/Dialoge.h"
 #include "app/common/Einstellungen.h"
+#include "app/common/Fensterknoepfe.h"
 #include "app/common/HilfeSeiten.h"
 #include "app/common/TFHilfe.h"
 #include "app/common/Text.h"
@@ -143,15 +144,10 @@ TFUpdate::TFUpdate(Dialoge& dialoge, QWidget* eltern)
     // links go to the desktop's browser, not into this view
     Browser1->setOpenLinks(false);
 
-    auto* BPosition = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), {}, this);
-    BPosition->setObjectName(QStringLiteral("BPosition"));
-    BPosition->setToolTip(QStringLiteral("Fensterposition speichern"));
-    auto* BHilfe = new QPushButton(QStringLiteral("?"), this);
-    BHilfe->setObjectName(QStringLiteral("BHilfe"));
-    BHilfe->setToolTip(QStringLiteral("Hilfe"));
-    BHilfe->setFixedWidth(BPosition->sizeHint().width());
-    auto* BSchliessen = new QPushButton(QStringLiteral("Schließen"), this);
-    BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
+    const Fensterknoepfe fuss = fensterknoepfe(this, dialoge_, Name, Hilfe::Update, "BSchliessen");
+    QPushButton* BPosition = fuss.position;
+    QPushButton* BHilfe = fuss.hilfe;
+    QPushButton* BSchliessen = fuss.schliessen;
 
     // the left column keeps its width and scrolls when the window is low, so
     // its wrapped notes are never squeezed
@@ -198,12 +194,8 @@ TFUpdate::TFUpdate(Dialoge& dialoge, QWidget* eltern)
     connect(Image5, &QToolButton::clicked, this, ausfuehren(&TFUpdate::Image5Click));
     connect(Browser1, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { befehl(this, dialoge_, [this, url] { linkOeffnen(url); }); });
-    connect(BPosition, &QPushButton::clicked, this,
-            [this] { befehl(this, dialoge_, [this] { SavePosition(Name, x(), y()); }); });
-    connect(BHilfe, &QPushButton::clicked, this, [] { hilfeZeigen(Hilfe::Update); });
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [] { hilfeZeigen(Hilfe::Update); });
-    connect(BSchliessen, &QPushButton::clicked, this, &QWidget::close);
 }
 
 TFUpdate::~TFUpdate() = default;

@@ -3,6 +3,7 @@
 #include "app/common/Befehl.h"
 #include "app/common/Dialoge.h"
 #include "app/common/Einstellungen.h"
+#include "app/common/Fensterknoepfe.h"
 #include "app/common/HilfeSeiten.h"
 #include "app/common/Ordner.h"
 #include "app/common/TFHilfe.h"
@@ -100,15 +101,11 @@ TFspTag::TFspTag(Dialoge& dialoge, Uhr jetzt, QWidget* eltern)
                          this);
     LOrdner->setObjectName(QStringLiteral("LOrdner"));
 
-    auto* BPosition = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), {}, this);
-    BPosition->setObjectName(QStringLiteral("BPosition"));
-    BPosition->setToolTip(QStringLiteral("Fensterposition speichern"));
-    auto* BHilfe = new QPushButton(QStringLiteral("?"), this);
-    BHilfe->setObjectName(QStringLiteral("BHilfe"));
-    BHilfe->setToolTip(QStringLiteral("Hilfe"));
-    BHilfe->setFixedWidth(BPosition->sizeHint().width());
-    auto* BSchliessen = new QPushButton(QStringLiteral("Schließen"), this);
-    BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
+    const Fensterknoepfe fuss =
+        fensterknoepfe(this, dialoge_, Name, Hilfe::Download, "BSchliessen");
+    QPushButton* BPosition = fuss.position;
+    QPushButton* BHilfe = fuss.hilfe;
+    QPushButton* BSchliessen = fuss.schliessen;
 
     auto* abrufen = new QHBoxLayout;
     abrufen->addWidget(BAbrufen, 1);
@@ -143,12 +140,8 @@ TFspTag::TFspTag(Dialoge& dialoge, Uhr jetzt, QWidget* eltern)
         Image1->setVisible(true);
         Timer3->stop();
     });
-    connect(BPosition, &QPushButton::clicked, this,
-            [this] { befehl(this, dialoge_, [this] { SavePosition(Name, x(), y()); }); });
-    connect(BHilfe, &QPushButton::clicked, this, [] { hilfeZeigen(Hilfe::Download); });
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [] { hilfeZeigen(Hilfe::Download); });
-    connect(BSchliessen, &QPushButton::clicked, this, &QWidget::close);
     // runs once after creation as well
     Timer3->start();
 }

@@ -3,6 +3,7 @@
 #include "app/common/Befehl.h"
 #include "app/common/Dialoge.h"
 #include "app/common/Einstellungen.h"
+#include "app/common/Fensterknoepfe.h"
 #include "app/common/HilfeSeiten.h"
 #include "app/common/TFHilfe.h"
 #include "app/common/Text.h"
@@ -135,14 +136,11 @@ TFChancen::TFChancen(Dialoge& dialoge, SystemeAnbindung anbindung, QWidget* elte
                              RangAnzahl * GChancen->verticalHeader()->defaultSectionSize() + 4);
     Balken = new ChancenBalken;
 
-    auto* BPosition = new QPushButton(QStringLiteral("Position"));
-    BPosition->setObjectName(QStringLiteral("BPosition"));
-    BPosition->setToolTip(QStringLiteral("Fensterposition speichern"));
-    auto* BHilfe = new QPushButton(QStringLiteral("?"));
-    BHilfe->setObjectName(QStringLiteral("BHilfe"));
-    BHilfe->setToolTip(QStringLiteral("Hilfe"));
-    auto* BClose = new QPushButton(QStringLiteral("Schließen"));
-    BClose->setObjectName(QStringLiteral("BClose"));
+    const Fensterknoepfe fuss =
+        fensterknoepfe(this, dialoge_, Name, Hilfe::Gewinnchancen, "BClose");
+    QPushButton* BPosition = fuss.position;
+    QPushButton* BHilfe = fuss.hilfe;
+    QPushButton* BClose = fuss.schliessen;
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
     unten->addWidget(BPosition);
@@ -162,10 +160,6 @@ TFChancen::TFChancen(Dialoge& dialoge, SystemeAnbindung anbindung, QWidget* elte
     move(p.links, p.oben);
 
     connect(&watcher_, &QFutureWatcherBase::finished, this, &TFChancen::fertig);
-    connect(BPosition, &QPushButton::clicked, this,
-            [this] { befehl(this, dialoge_, [this] { SavePosition(Name, x(), y()); }); });
-    connect(BHilfe, &QPushButton::clicked, this, [] { hilfeZeigen(Hilfe::Gewinnchancen); });
-    connect(BClose, &QPushButton::clicked, this, &QWidget::close);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { watcher_.waitForFinished(); });
     // Until the run state announces its changes, the window looks for them
     // itself while it is shown; the fingerprint is cheap.

@@ -3,6 +3,7 @@
 #include "app/common/Befehl.h"
 #include "app/common/Dialoge.h"
 #include "app/common/Einstellungen.h"
+#include "app/common/Fensterknoepfe.h"
 #include "app/common/HilfeSeiten.h"
 #include "app/common/TFHilfe.h"
 #include "app/common/Text.h"
@@ -102,14 +103,11 @@ TFSystem::TFSystem(Dialoge& dialoge, SystemeAnbindung anbindung, QWidget* eltern
     BTabelle = new QPushButton(QStringLiteral("In die Tabelle"));
     BTabelle->setObjectName(QStringLiteral("BTabelle"));
     BTabelle->setEnabled(false);
-    auto* BPosition = new QPushButton(QStringLiteral("Position"));
-    BPosition->setObjectName(QStringLiteral("BPosition"));
-    BPosition->setToolTip(QStringLiteral("Fensterposition speichern"));
-    auto* BHilfe = new QPushButton(QStringLiteral("?"));
-    BHilfe->setObjectName(QStringLiteral("BHilfe"));
-    BHilfe->setToolTip(QStringLiteral("Hilfe"));
-    auto* BClose = new QPushButton(QStringLiteral("Schließen"));
-    BClose->setObjectName(QStringLiteral("BClose"));
+    const Fensterknoepfe fuss =
+        fensterknoepfe(this, dialoge_, Name, Hilfe::EigenesSystem, "BClose");
+    QPushButton* BPosition = fuss.position;
+    QPushButton* BHilfe = fuss.hilfe;
+    QPushButton* BClose = fuss.schliessen;
     auto* unten = new QHBoxLayout;
     unten->addWidget(BTabelle);
     unten->addStretch(1);
@@ -137,10 +135,6 @@ TFSystem::TFSystem(Dialoge& dialoge, SystemeAnbindung anbindung, QWidget* eltern
     connect(BSuchen, &QPushButton::clicked, this, &TFSystem::BSuchenClick);
     connect(BStopp, &QPushButton::clicked, this, &TFSystem::BStoppClick);
     connect(BTabelle, &QPushButton::clicked, this, &TFSystem::BTabelleClick);
-    connect(BPosition, &QPushButton::clicked, this,
-            [this] { befehl(this, dialoge_, [this] { SavePosition(Name, x(), y()); }); });
-    connect(BHilfe, &QPushButton::clicked, this, [] { hilfeZeigen(Hilfe::EigenesSystem); });
-    connect(BClose, &QPushButton::clicked, this, &QWidget::close);
     // the workers must not outlive the program
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TFSystem::anhalten);
     strukturZeigen();
