@@ -1,9 +1,12 @@
 #include "generate/Generator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 namespace ombrelo {
 namespace {
@@ -32,6 +35,19 @@ constexpr std::uint32_t SchmalBis = 1024;
 
 // Structures with at most this many codes get a stamp per code.
 constexpr std::uint32_t DirekteCodes = 65536;
+
+// The seed of source s of the rows with seed saat: a strong mix of both, so
+// that the sources of neighbouring numbers share nothing.
+std::uint64_t saatFuer(std::uint64_t saat, std::uint64_t s) {
+    std::uint64_t x = saat + s * 0xD1B54A32D192ED03ull;
+    x = (x ^ (x >> 32)) * 0xD6E8FEB86659FD93ull;
+    x = (x ^ (x >> 32)) * 0xD6E8FEB86659FD93ull;
+    return x ^ (x >> 32);
+}
+
+// Below this many repeated pairs expected in one shuffle a reshuffle passes
+// often enough that testing the second half ahead is wasted work.
+constexpr double ZweiHaelftenAb = 8;
 
 // Row codes as digits of the games, game 1 most significant.
 constexpr std::array<std::uint32_t, Spiele> Gewicht = [] {
@@ -107,7 +123,10 @@ void AnzahlPruefen(ZeichenAnzahl& anz102, const Struktur& lage, int a) {
 }
 
 Arbeitsreihen::Arbeitsreihen(const GeneratorPlan& plan, const ZeichenAnzahl& anz102, Zufall& zufall)
-    : a_(static_cast<std::uint32_t>(plan.a)), z_(zufall), codes_(a_, 0) {
+    : a_(static_cast<std::uint32_t>(plan.a)), z_(&zufall), codes_(a_, 0) {
+    // the initial shuffle reseeds, as every reshuffle does with its own seed
+    zufall.neuSaeen();
+    saat_ = zufall.naechste();
     for (int g = 1; g <= Spiele; ++g) {
         if (plan.lage.Bank[g]) {
             fest_[static_cast<std::size_t>(g - 1)] = plan.BankID[g];
@@ -119,12 +138,13 @@ Arbeitsreihen::Arbeitsreihen(const GeneratorPlan& plan, const ZeichenAnzahl& anz
         spalteAnlegen(g - 1, n);
     }
     gewichteSetzen();
+    // the first arrangements take seeds no reshuffle uses
     for (std::size_t c = 0; c < spalten_.size(); ++c)
-        mischen(c);
+        neuMischen(spalten_[c], Zufall(saatFuer(saat_, MaxTry + 1 + c)));
 }
 
 Arbeitsreihen::Arbeitsreihen(const std::vector<Tippreihe>& reihen, Zufall& zufall)
-    : a_(static_cast<std::uint32_t>(reihen.size())), z_(zufall), codes_(a_, 0) {
+    : a_(static_cast<std::uint32_t>(reihen.size())), z_(&zufall), codes_(a_, 0) {
     for (int g = 0; g < Spiele; ++g) {
         std::array<std::uint32_t, 3> n{};
         for (const Tippreihe& r : reihen)
@@ -191,28 +211,76 @@ void Arbeitsreihen::stempelAnlegen() {
 }
 
 void Arbeitsreihen::mischen(std::size_t spalte) {
-    Spalte& s = spalten_[spalte];
-    z_.neuSaeen();
+    z_->neuSaeen();
+    neuMischen(spalten_[spalte], Zufall(z_->naechste()));
+}
+
+void Arbeitsreihen::neuMischen(Spalte& s, const Zufall& quelle) {
+    s.quelle = quelle;
+    s.vorrat = 0;
+    s.teile = 0;
     s.rest = s.anz;
     s.offen = s.anz[0] + s.anz[1] + s.anz[2];
     s.bis = 0;
     ganzFrisch_ = false;
 }
 
-// Draws the column's rows up to ende. The drawing state lives in locals,
-// which the compiler keeps in registers (it could not for the members while
-// the loop stores into the row arrays); t0 and t1 end the draws that give the
-// digits 0 and 1. While at most SchmalBis signs are left, a draw takes 16
-// random bits (Lemire's multiply-and-reject on 16 bits, exact), four from a
-// random word; else 32, two from a word.
-void Arbeitsreihen::ziehenBis(Spalte& s, std::uint32_t ende, Zufall& zufall) {
+Zufall Arbeitsreihen::schrittQuelle(std::uint32_t s, std::uint32_t& spalte) const {
+    Zufall q(saatFuer(saat_, s));
+    spalte = q.unter(static_cast<std::uint32_t>(spalten_.size()));
+    return q;
+}
+
+void Arbeitsreihen::schritt(std::uint32_t s) {
+    std::uint32_t spalte = 0;
+    const Zufall q = schrittQuelle(s, spalte);
+    neuMischen(spalten_[spalte], q);
+}
+
+void Arbeitsreihen::aufSchritt(std::uint32_t s) {
+    // each column as its last reshuffle up to s left it: looking back from s
+    // finds them all after a few dozen reshuffles
+    std::vector<bool> gefunden(spalten_.size(), false);
+    std::size_t offen = spalten_.size();
+    for (std::uint32_t t = s; t >= 1 && offen > 0; --t) {
+        std::uint32_t spalte = 0;
+        const Zufall q = schrittQuelle(t, spalte);
+        if (gefunden[spalte]) continue;
+        gefunden[spalte] = true;
+        --offen;
+        neuMischen(spalten_[spalte], q);
+    }
+    paar_ = false;
+}
+
+// Draws the column's rows up to ende. The random bits come as 16-bit parts of
+// the source's words, in order, and parts a call leaves over wait in the
+// column for the next: the arrangement does not depend on how the rows are
+// split among calls. The drawing state lives in locals, which the compiler
+// keeps in registers (it could not for the members while the loop stores
+// into the row arrays); t0 and t1 end the draws that give the digits 0 and 1.
+// While at most SchmalBis signs are left, a draw takes one part (Lemire's
+// multiply-and-reject on 16 bits, exact), else two.
+void Arbeitsreihen::ziehenBis(Spalte& s, std::uint32_t ende) {
     if (ende <= s.bis) return;
-    Zufall z = zufall;
+    Zufall z = s.quelle;
+    std::uint64_t vorrat = s.vorrat;
+    std::uint32_t teile = s.teile;
     std::uint32_t offen = s.offen, t0 = s.rest[0], t1 = s.rest[0] + s.rest[1];
     const std::uint32_t gewicht = s.gewicht;
     std::uint8_t* ziffer = s.ziffer.data() + s.bis;
     std::uint32_t* codes = codes_.data() + s.bis;
     std::uint8_t* const zifferEnde = s.ziffer.data() + ende;
+    auto teil = [&] {
+        if (teile == 0) {
+            vorrat = z.naechste();
+            teile = 4;
+        }
+        const auto t = static_cast<std::uint32_t>(vorrat >> 48);
+        vorrat <<= 16;
+        --teile;
+        return t;
+    };
     auto setzen = [&](std::uint32_t x) {
         const std::uint32_t d =
             static_cast<std::uint32_t>(x >= t0) + static_cast<std::uint32_t>(x >= t1);
@@ -235,13 +303,21 @@ void Arbeitsreihen::ziehenBis(Spalte& s, std::uint32_t ende, Zufall& zufall) {
     if (offen > SchmalBis) {
         std::uint8_t* const breitEnde =
             ziffer + std::min<std::ptrdiff_t>(zifferEnde - ziffer, offen - SchmalBis);
-        while (breitEnde - ziffer >= 2) {
+        // whole words while none waits: the same bits in the same order
+        while (teile == 0 && breitEnde - ziffer >= 2) {
             const std::uint64_t w = z.naechste();
             setzen(z.unter(offen--, static_cast<std::uint32_t>(w >> 32)));
             setzen(z.unter(offen--, static_cast<std::uint32_t>(w)));
         }
-        if (ziffer != breitEnde) setzen(z.unter(offen--));
+        while (ziffer != breitEnde) {
+            const std::uint32_t hoch = teil();
+            const std::uint32_t x = z.unter(offen, (hoch << 16) | teil());
+            --offen;
+            setzen(x);
+        }
     }
+    while (teile > 0 && ziffer != zifferEnde)
+        eins16(teil());
     while (zifferEnde - ziffer >= 4) {
         const std::uint64_t w = z.naechste();
         eins16(static_cast<std::uint32_t>(w >> 48));
@@ -249,36 +325,30 @@ void Arbeitsreihen::ziehenBis(Spalte& s, std::uint32_t ende, Zufall& zufall) {
         eins16(static_cast<std::uint32_t>(w >> 16) & 0xFFFF);
         eins16(static_cast<std::uint32_t>(w) & 0xFFFF);
     }
-    if (ziffer != zifferEnde)
-        for (std::uint64_t w = z.naechste(); ziffer != zifferEnde; w <<= 16)
-            eins16(static_cast<std::uint32_t>(w >> 48));
+    while (ziffer != zifferEnde)
+        eins16(teil());
     s.offen = offen;
     s.rest = {t0, t1 - t0, offen - t1};
     s.bis = ende;
-    zufall = z;
+    s.quelle = z;
+    s.vorrat = vorrat;
+    s.teile = teile;
 }
 
 void Arbeitsreihen::alleZiehen() {
-    Zufall z = z_;
     for (Spalte& s : spalten_)
-        ziehenBis(s, a_, z);
-    z_ = z;
+        ziehenBis(s, a_);
 }
 
 template <bool Direkt> bool Arbeitsreihen::frueherTest() {
-    // a local copy of the random source stays in registers
-    Zufall z = z_;
     std::uint32_t* const codes = codes_.data();
 
     if (paar_) {
         // The repeat of the last test, while the reshuffles since have not
         // parted it, decides the test without reading the other rows.
         for (Spalte& s : spalten_)
-            if (s.bis <= paarK_) ziehenBis(s, paarK_ + 1, z);
-        if (codes[paarI_] == codes[paarK_]) {
-            z_ = z;
-            return false;
-        }
+            if (s.bis <= paarK_) ziehenBis(s, paarK_ + 1);
+        if (codes[paarI_] == codes[paarK_]) return false;
         paar_ = false;
     }
 
@@ -316,7 +386,7 @@ template <bool Direkt> bool Arbeitsreihen::frueherTest() {
     for (std::uint32_t anfang = 0; anfang < a_; anfang += block) {
         const std::uint32_t ende = std::min(a_, anfang + block);
         for (Spalte& s : spalten_)
-            if (s.bis < ende) ziehenBis(s, ende, z);
+            if (s.bis < ende) ziehenBis(s, ende);
         for (std::uint32_t r = anfang; r < ende; ++r) {
             if (!gesehen(codes[r])) continue;
             std::uint32_t i = 0;
@@ -325,11 +395,9 @@ template <bool Direkt> bool Arbeitsreihen::frueherTest() {
             paar_ = true;
             paarI_ = i;
             paarK_ = r;
-            z_ = z;
             return false;
         }
     }
-    z_ = z;
     return true;
 }
 
@@ -399,16 +467,66 @@ std::vector<Tippreihe> Arbeitsreihen::aufsteigend() const {
     return rs;
 }
 
-DoppelTest DoppelPruefen(Arbeitsreihen& Tr, Zufall& zufall) {
-    DoppelTest t;
-    const auto n = static_cast<std::uint32_t>(Tr.spaltenAnzahl());
-    for (;;) {
-        t.doppelt = !Tr.alleVerschieden(false);
-        if (!t.doppelt || n == 0) return t;
-        if (++t.tryAnz > MaxTry) return t;
-        zufall.neuSaeen();
-        Tr.mischen(zufall.unter(n));
+double Arbeitsreihen::erwartetePaare() const {
+    if (a_ < 2) return 0;
+    const double paare = 0.5 * a_ * (a_ - 1.0);
+    double p = paare;
+    for (const Spalte& s : spalten_) {
+        double gleich = 0;
+        for (std::uint32_t d = 0; d < s.stellen; ++d)
+            gleich += static_cast<double>(s.anz[d]) * (s.anz[d] - 1.0);
+        p *= gleich / (2 * paare);
     }
+    return p;
+}
+
+namespace {
+
+// Tests the states reshuffles von..bis leave; the first that passes, else 0.
+std::uint32_t reshufflesTesten(Arbeitsreihen& Tr, std::uint32_t von, std::uint32_t bis,
+                               const std::atomic<bool>* halt) {
+    for (std::uint32_t s = von; s <= bis; ++s) {
+        if (halt && (s & 63) == 0 && halt->load(std::memory_order_relaxed)) return 0;
+        Tr.schritt(s);
+        if (Tr.alleVerschieden(false)) return s;
+    }
+    return 0;
+}
+
+} // namespace
+
+DoppelTest DoppelPruefen(Arbeitsreihen& Tr, bool zweiHaelften) {
+    DoppelTest t;
+    t.doppelt = !Tr.alleVerschieden(false);
+    if (!t.doppelt || Tr.spaltenAnzahl() == 0) return t;
+    auto ergebnis = [&t](std::uint32_t bestanden) {
+        t.doppelt = bestanden == 0;
+        t.tryAnz = bestanden ? static_cast<int>(bestanden) : MaxTry + 1;
+        return t;
+    };
+    const std::uint32_t ende = MaxTry, mitte = ende / 2;
+    if (!zweiHaelften || Tr.erwartetePaare() < ZweiHaelftenAb ||
+        std::thread::hardware_concurrency() < 2)
+        return ergebnis(reshufflesTesten(Tr, 1, ende, nullptr));
+    // The second half from the state reshuffle mitte leaves, on a thread of
+    // its own; the first half decides when both pass.
+    Arbeitsreihen zweite = Tr;
+    zweite.aufSchritt(mitte);
+    std::atomic<bool> halt{false};
+    std::uint32_t zweiteBestanden = 0;
+    std::thread faden;
+    try {
+        faden = std::thread(
+            [&] { zweiteBestanden = reshufflesTesten(zweite, mitte + 1, ende, &halt); });
+    } catch (const std::system_error&) {
+        return ergebnis(reshufflesTesten(Tr, 1, ende, nullptr));
+    }
+    const std::uint32_t ersteBestanden = reshufflesTesten(Tr, 1, mitte, nullptr);
+    if (ersteBestanden) halt = true;
+    faden.join();
+    if (ersteBestanden) return ergebnis(ersteBestanden);
+    Tr = std::move(zweite);
+    return ergebnis(zweiteBestanden);
 }
 
 Auffuellung DoppelteLoeschen(Arbeitsreihen& Tr, const ZeichenAnzahl& anz102, Zufall& zufall) {
@@ -476,7 +594,7 @@ GeneratorLauf generatorAusfuehren(const GeneratorPlan& plan, Zufall& zufall) {
             return lauf;
         }
     } else {
-        const DoppelTest test = DoppelPruefen(Tr, zufall);
+        const DoppelTest test = DoppelPruefen(Tr);
         lauf.tryAnz = test.tryAnz;
         if (!test.doppelt) {
             lauf.reihen = Tr.inTabellenOrdnung();

@@ -63,6 +63,11 @@ void AnzahlPruefen(ZeichenAnzahl& anz102, const Struktur& lage, int a);
 // first: while it still repeats, the rows need not be tested at all. A test
 // marks the codes it has seen with its own stamp, so nothing is cleared
 // between tests.
+// Every arrangement draws from a random source of its own, and reshuffle s of
+// a duplicate test takes its game and its source from a seed made of the
+// rows' seed and s alone. The state after any reshuffle is therefore known
+// without the ones before it, and two halves of the reshuffles can be tested
+// side by side with the same result as one after the other.
 class Arbeitsreihen {
 public:
     // Columns filled from anz102 and shuffled.
@@ -73,7 +78,14 @@ public:
 
     int anzahl() const { return static_cast<int>(a_); }
     std::size_t spaltenAnzahl() const { return spalten_.size(); }
+    // reshuffles the column with a fresh source from the caller's
     void mischen(std::size_t spalte);
+    // reshuffle s (1 ..) of a duplicate test: its game and its source
+    void schritt(std::uint32_t s);
+    // the columns as reshuffle s left them, from the state before any
+    void aufSchritt(std::uint32_t s);
+    // repeated pairs one uniform shuffle of the columns holds on average
+    double erwartetePaare() const;
 
     // One duplicate test. Early: stop at the first repeat. Whole: read every
     // row and keep the distinct ones.
@@ -97,19 +109,25 @@ private:
         std::uint32_t offen = 0;               // signs left to draw
         std::uint32_t bis = 0;                 // rows drawn since the last reshuffle
         std::vector<std::uint8_t> ziffer;      // per row
+        Zufall quelle{0};                      // draws the arrangement
+        std::uint64_t vorrat = 0;              // random bits a draw left over
+        std::uint32_t teile = 0;               // 16-bit parts left in vorrat
     };
 
     void spalteAnlegen(int spiel, const std::array<std::uint32_t, 3>& anzNachZeichen);
     void gewichteSetzen();
     void stempelAnlegen();
-    void ziehenBis(Spalte& s, std::uint32_t ende, Zufall& z);
+    void ziehenBis(Spalte& s, std::uint32_t ende);
+    void neuMischen(Spalte& s, const Zufall& quelle);
+    Zufall schrittQuelle(std::uint32_t s, std::uint32_t& spalte) const;
     void alleZiehen();
     template <bool Direkt> bool frueherTest();
     void ganzerTest();
 
     std::uint32_t a_;
-    Zufall& z_;
-    Tippreihe fest_{}; // the bankers' signs
+    Zufall* z_;
+    std::uint64_t saat_ = 0; // the seed of every source
+    Tippreihe fest_{};       // the bankers' signs
     std::vector<Spalte> spalten_;
     std::uint32_t codes_u_ = 1; // the dense codes: 0 .. codes_u_ - 1
     std::uint32_t block_ = 16;  // rows an early test draws and reads at a time
@@ -138,7 +156,10 @@ struct DoppelTest {
 
 // Reshuffles a column drawn at random while rows repeat. The last of the
 // MaxTry + 1 reshuffles is counted but not made: nothing would test it.
-DoppelTest DoppelPruefen(Arbeitsreihen& Tr, Zufall& zufall);
+// Where the rows will most likely repeat through all of them, the second
+// half runs on a second thread from the state its first reshuffle leaves;
+// the result is the one the reshuffles one after the other give.
+DoppelTest DoppelPruefen(Arbeitsreihen& Tr, bool zweiHaelften = true);
 
 struct Auffuellung {
     int doppanz = 0; // rows lost to repeats

@@ -353,7 +353,7 @@ TEST(Generator, SkippingTheHopelessLoopKeepsTheDistribution) {
     Zufall z(21);
     for (int i = 0; i < laeufe; ++i) {
         Arbeitsreihen mitSchleife(p, p.anz102, z);
-        ASSERT_TRUE(DoppelPruefen(mitSchleife, z).doppelt);
+        ASSERT_TRUE(DoppelPruefen(mitSchleife).doppelt);
         Arbeitsreihen ohne(p, p.anz102, z);
         const int d[2] = {DoppelteLoeschen(mitSchleife, p.anz102, z).doppanz,
                           DoppelteLoeschen(ohne, p.anz102, z).doppanz};
@@ -400,6 +400,50 @@ TEST(Generator, ColumnsStayUniformWhateverTheTestsRead) {
         chi2 += (n - erwartet) * (n - erwartet) / erwartet;
     // 143 degrees of freedom: mean 143, standard deviation about 17
     EXPECT_LT(chi2, 143 + 6 * 17);
+}
+
+TEST(Generator, TheStateAfterAReshuffleNeedsNotTheOnesBefore) {
+    // Tests between the reshuffles draw parts of the columns; the state after
+    // reshuffle s must not depend on them, nor on the reshuffles being made.
+    const GeneratorPlan p = korrigiert(sliderMitStruktur(5, 2), 50);
+    for (std::uint32_t s : {1u, 7u, 400u}) {
+        SCOPED_TRACE(s);
+        Zufall z1(9), z2(9);
+        Arbeitsreihen schrittweise(p, p.anz102, z1), direkt(p, p.anz102, z2);
+        for (std::uint32_t t = 1; t <= s; ++t) {
+            schrittweise.schritt(t);
+            schrittweise.alleVerschieden(false);
+        }
+        direkt.aufSchritt(s);
+        EXPECT_TRUE(schrittweise.inTabellenOrdnung() == direkt.inTabellenOrdnung());
+    }
+}
+
+TEST(Generator, TwoHalvesGiveTheRowsOfOneAfterTheOther) {
+    // 5 bankers and 8 three-ways: at 360 rows about one run in four passes in
+    // the second half and half of them in the first; at 600 rows none pass.
+    struct Fall {
+        int baenke, zweiwege, a, laeufe;
+    };
+    int ersteHaelfte = 0, zweiteHaelfte = 0;
+    for (const Fall& f : {Fall{5, 0, 360, 16}, Fall{5, 0, 600, 2}}) {
+        const GeneratorPlan p = korrigiert(sliderMitStruktur(f.baenke, f.zweiwege), f.a);
+        for (int i = 0; i < f.laeufe; ++i) {
+            SCOPED_TRACE(std::to_string(f.a) + " rows, seed " + std::to_string(100 + i));
+            Zufall z1(100 + i), z2(100 + i);
+            Arbeitsreihen eine(p, p.anz102, z1), zwei(p, p.anz102, z2);
+            ASSERT_GE(eine.erwartetePaare(), 8); // where the halves are split
+            const DoppelTest nacheinander = DoppelPruefen(eine, false);
+            const DoppelTest nebeneinander = DoppelPruefen(zwei, true);
+            EXPECT_EQ(nacheinander.doppelt, nebeneinander.doppelt);
+            EXPECT_EQ(nacheinander.tryAnz, nebeneinander.tryAnz);
+            EXPECT_TRUE(eine.inTabellenOrdnung() == zwei.inTabellenOrdnung());
+            if (!nacheinander.doppelt)
+                ++(nacheinander.tryAnz <= MaxTry / 2 ? ersteHaelfte : zweiteHaelfte);
+        }
+    }
+    EXPECT_GT(ersteHaelfte, 0);
+    EXPECT_GT(zweiteHaelfte, 0);
 }
 
 TEST(Generator, TheSameSeedGivesTheSameRows) {
